@@ -1,0 +1,71 @@
+// Kernel memory: transient memory for results, bounds records, and value boxing.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "kernel/base.h"
+
+// Unaligned-safe reads and writes of scalar values inside value bytes.
+template <typename T>
+inline T zelkLoad(const void* p) {
+  T v;
+  std::memcpy(&v, p, sizeof(T));
+  return v;
+}
+template <typename T>
+inline void zelkStore(void* p, T v) {
+  std::memcpy(p, &v, sizeof(T));
+}
+
+// A bump allocator over page-sized chunks. Chunks are kept when it is reset, so a steady
+// state allocates nothing.
+class ZelkArena {
+ public:
+  ZelkArena() = default;
+  ZelkArena(const ZelkArena&) = delete;
+  ZelkArena& operator=(const ZelkArena&) = delete;
+  ~ZelkArena();
+
+  void* allocate(std::size_t bytes);
+  // Forgets every allocation; the chunks are reused.
+  void reset();
+  std::size_t bytesInUse() const;
+
+ private:
+  struct Chunk {
+    unsigned char* data;
+    std::size_t size;
+  };
+  static constexpr std::size_t kChunk = 64 * 1024;
+  std::vector<Chunk> m_chunks;
+  std::size_t m_current = 0;  // index of the chunk being filled
+  std::size_t m_used = 0;     // bytes used in it
+};
+
+class ZelkMemPool {
+ public:
+  // Scratch memory for a returned array, a concatenation or a boxed value. Obtained while a
+  // process or concurrent assignment runs, it lives until that run returns to the kernel;
+  // obtained outside any run (package construction, elaboration), it is never reclaimed.
+  static void* getTransientMemory(std::size_t bytes);
+  // `count` bounds records that the caller keeps and refills; never reclaimed.
+  static ZelkConstraints* getZelkConstraints(int32_t count);
+
+  // Kernel side: whether transient memory is reclaimed after the current run, and the reset.
+  static void beginRun();
+  static void endRun();
+  static bool inRun();
+  static std::size_t transientBytesInUse();
+};
+
+// Boxing of scalar values into bytes, for initial values. The bytes live as transient memory.
+class ZelkSA {
+ public:
+  static const unsigned char* charToMem(int32_t v);
+  static const unsigned char* intToMem(int32_t v);
+  static const unsigned char* int64ToMem(int64_t v);
+  static const unsigned char* doubleToMem(double v);
+};

@@ -1,0 +1,41 @@
+// A net: the storage of one effective value, shared by a signal and every port collapsed
+// into it, with its drivers, its events and the wait records sensitive to it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "kernel/types.h"
+
+class Zelk__s1;
+class Zelk__s2;
+class ZelkWaitInfo;
+
+struct ZelkNet {
+  // A wait record sensitive to elements lo..hi (the whole value when `whole`).
+  struct Sensitivity {
+    ZelkWaitInfo* record;
+    int32_t lo;
+    int32_t hi;
+    bool whole;
+  };
+
+  int32_t id = 0;                        // creation order, for trace identifiers
+  std::vector<unsigned char> value;      // effective value
+  std::vector<unsigned char> lastValue;  // 'LAST_VALUE
+  std::vector<ZelkScalarSlot> slots;     // scalar elements of the value, left to right
+  std::vector<Zelk__s1*> members;        // the signal and the ports collapsed into it
+  std::vector<Zelk__s2*> drivers;
+  std::vector<Sensitivity> sensitivity;
+  std::vector<uint64_t> elementEventCycle;  // per element, kept when a range item needs it
+  const ZelkEnumType* resolution = nullptr; // resolved subtype of the elements, if any
+  uint64_t eventCycle = ~uint64_t(0);     // cycle of the latest event
+  int64_t lastEventTime = INT64_MIN;      // time of the latest event; none yet
+  int32_t dirtyLo = 0, dirtyHi = -1;      // elements to recompute in this cycle
+  bool dirty = false;
+  bool hasRangeItems = false;
+  bool traced = false;
+
+  int32_t elementCount() const { return int32_t(slots.size()); }
+  int32_t size() const { return int32_t(value.size()); }
+};

@@ -1,0 +1,67 @@
+#include "kernel/process.h"
+
+#include <cstdarg>
+
+#include "kernel/signal.h"
+#include "kernel/simulator.h"
+
+ZelkDesign globalDesign;
+
+void ZelkWaitInfo::initialize(Zelk__s7* process) {
+  m_process = process;
+  m_armed = false;
+  if (process) process->addWaitRecord(this);
+}
+
+Zelk__s7::Zelk__s7(const char* file, const char* label, Zelk__s6* region)
+    : ZelkRegion(label), m_file(file ? file : ""), m_region(region) {
+  if (region) region->addProcessChild(this);
+}
+
+std::string Zelk__s7::path() const { return (m_region ? m_region->path() : std::string()) + "/" + declName(); }
+
+void ZelkDesign::initDesign() {}
+
+void ZelkDesign::addProcess(Zelk__s7* process, int32_t) {
+  if (process) ZelkSimulator::instance().addProcess(process);
+}
+
+ZelkConcSigAssign::ZelkConcSigAssign(const char* label, Zelk__s6* region, const char* path, ZelkConcBodyFn body,
+                                     Zelk__s1* target)
+    : Zelk__s7(path, label, region), m_body(body), m_driver(nullptr) {
+  m_wait.initialize(this);
+  if (target) {
+    m_driver = new Zelk__s2(this, target, nullptr);
+    m_driver->__f5();
+  }
+}
+
+Zelk__s7* ZelkConcSigAssign::createConcSigAssign(const char* label, Zelk__s6* region, int32_t, const char* path,
+                                                 ZelkConcBodyFn body, Zelk__s1* target, ...) {
+  auto* c = new ZelkConcSigAssign(label, region, path, body, target);
+  va_list ap;
+  va_start(ap, target);
+  for (;;) {
+    int tag = va_arg(ap, int);
+    if (tag == 'w') {
+      Zelk__s1* s = va_arg(ap, Zelk__s1*);
+      if (s) s->__f4(&c->m_wait);
+      c->m_sensitive = true;
+    } else if (tag == 'r') {
+      Zelk__s1* s = va_arg(ap, Zelk__s1*);
+      int first = va_arg(ap, int);
+      int last = va_arg(ap, int);
+      if (s) s->__f4(&c->m_wait, first, last);
+      c->m_sensitive = true;
+    } else {
+      break;
+    }
+  }
+  va_end(ap);
+  return c;
+}
+
+void ZelkConcSigAssign::execute() {
+  if (m_body) m_body(region(), m_driver);
+  if (m_sensitive) m_wait.setStatus(true);
+}

@@ -1,0 +1,123 @@
+// Processes, wait records, the design's process registry and concurrent signal assignments.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "kernel/region.h"
+
+class Zelk__s1;
+class Zelk__s2;
+class Zelk__s4;
+class Zelk__s7;
+
+// A wait record: the signals of one sensitivity list or WAIT ON/UNTIL statement. The process
+// arms it with setStatus(true) when it suspends on it; the kernel disarms every record of a
+// process when it wakes the process.
+class ZelkWaitInfo {
+ public:
+  ZelkWaitInfo() {}
+  // Binds the record to its process.
+  void initialize(Zelk__s7* process);
+  // Arms (true) or disarms (false) the record.
+  void setStatus(bool armed) { m_armed = armed; }
+  bool status() const { return m_armed; }
+  Zelk__s7* process() const { return m_process; }
+
+ private:
+  bool m_armed = false;  // first byte of the record
+  Zelk__s7* m_process = nullptr;
+};
+
+// The process base. The kernel calls execute() when a wait of the process is satisfied; the
+// process runs to its next wait, arms it and returns. Returning with nothing armed ends the
+// process for the rest of the run.
+class Zelk__s7 : public ZelkRegion {
+ public:
+  Zelk__s7() = default;
+  // (source file, label such as ":ADC_SM" or ":62", region).
+  Zelk__s7(const char* file, const char* label, Zelk__s6* region);
+  ~Zelk__s7() override = default;
+
+  // Virtual slots in their order.
+  void addVariable(Zelk__s4* variable) override { ZelkRegion::addVariable(variable); }
+  void disable(Zelk__s7* p) override { ZelkRegion::disable(p); }
+  virtual ZelkWaitInfo* getWaitInfo() const { return m_waits.empty() ? nullptr : m_waits.front(); }
+  virtual void resolveHierRef() {}
+  virtual void execute() {}
+  virtual void reset() {}
+  virtual void setupAccelerate() {}
+  virtual bool isSetup() { return false; }
+  virtual bool isSetupHold() { return false; }
+  virtual bool isHold() { return false; }
+  virtual bool isRecovery() { return false; }
+  virtual bool isRecRem() { return false; }
+  virtual bool isRemoval() { return false; }
+  virtual bool isWidth() { return false; }
+  virtual bool isPeriod() { return false; }
+  virtual bool doTwoSigSensitivityMatch(Zelk__s1*, int, int, ZelkSpecify::EdgeType, Zelk__s1*, int, int,
+                                        ZelkSpecify::EdgeType) {
+    return false;
+  }
+  virtual bool doOneSigSensitivityMatch(Zelk__s1*, int, int, ZelkSpecify::EdgeType) { return false; }
+  virtual void setTchkProcDelay(ZelkSpecify::PathDelayType, long long*) {}
+  virtual void setSetupTchkProcDelay(ZelkSpecify::PathDelayType, long long*) {}
+  virtual void setHoldTchkProcDelay(ZelkSpecify::PathDelayType, long long*) {}
+
+  // The resume point that execute() switches on.
+  int32_t resumeState = 0;
+
+  // Kernel side.
+  Zelk__s6* region() const { return m_region; }
+  const std::string& sourceFile() const { return m_file; }
+  // Region path and label: "/tavrin_test/UUT/my_tavrin/:DEFAULT_CHECK".
+  std::string path() const;
+  const std::vector<ZelkWaitInfo*>& waitRecords() const { return m_waits; }
+  void addWaitRecord(ZelkWaitInfo* w) { m_waits.push_back(w); }
+  bool hasEnded() const { return m_ended; }
+
+ private:
+  friend class ZelkSimulator;
+  std::string m_file;
+  Zelk__s6* m_region = nullptr;
+  std::vector<ZelkWaitInfo*> m_waits;
+  uint64_t m_wakeCycle = ~uint64_t(0);  // last cycle the process was queued in
+  uint32_t m_waitGeneration = 0;        // cancels timed waits that were overtaken
+  int32_t m_index = -1;                 // registration order
+  bool m_timedWaitPending = false;
+  bool m_ended = false;
+  bool m_registered = false;
+};
+
+// The registry of the design's processes.
+class ZelkDesign {
+ public:
+  static void initDesign();
+  // Registers a process (or concurrent assignment) to be run; `type` is 255 for VHDL.
+  void addProcess(Zelk__s7* process, int32_t type);
+};
+
+extern ZelkDesign globalDesign;
+
+// Concurrent signal assignment: the kernel calls the body with the region and the driver of
+// the target, once at initialisation and whenever an item of the sensitivity list changes.
+using ZelkConcBodyFn = void (*)(Zelk__s6* region, Zelk__s2* driver);
+
+class ZelkConcSigAssign : public Zelk__s7 {
+ public:
+  // Items: 'w', Zelk__s1* (the whole signal); 'r', Zelk__s1*, int first, int last (element
+  // offsets from the left); closed by 'e'. Returns the process object to register.
+  static Zelk__s7* createConcSigAssign(const char* label, Zelk__s6* region, int32_t line, const char* path,
+                                       ZelkConcBodyFn body, Zelk__s1* target, ...);
+
+  void execute() override;
+  Zelk__s2* driver() const { return m_driver; }
+
+ private:
+  ZelkConcSigAssign(const char* label, Zelk__s6* region, const char* path, ZelkConcBodyFn body, Zelk__s1* target);
+  ZelkConcBodyFn m_body;
+  Zelk__s2* m_driver;
+  ZelkWaitInfo m_wait;
+  bool m_sensitive = false;
+};

@@ -1,0 +1,144 @@
+// Signals (Zelk__s1) and drivers (Zelk__s2).
+//
+// Every signal belongs to a net: the storage of its effective value, its drivers, its events and
+// the wait records sensitive to it. A port and its actual share one net (port collapsing), so
+// reading the port reads the actual and drivers inside the child drive the actual's net.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "kernel/base.h"
+#include "kernel/types.h"
+
+class Zelk__s2;
+class Zelk__s6;
+class Zelk__s7;
+class ZelkWaitInfo;
+struct ZelkNet;
+
+class Zelk__s1 : public ZelkDeclaration {
+ public:
+  Zelk__s1() {}
+  explicit Zelk__s1(std::nullptr_t) {}
+  // A standalone scalar signal, such as a constant driver: (name, type, region, kind, value).
+  Zelk__s1(const char* name, ZelkType* type, Zelk__s6* region, int32_t kind, const void* init);
+  // A standalone array signal: (name, type, bounds, region, kind, value, flag).
+  Zelk__s1(const char* name, ZelkType* type, const ZelkConstraints* bounds, Zelk__s6* region, int32_t kind,
+           const void* init, bool);
+  ~Zelk__s1() override = default;
+
+  // Builds the signal: its name, type, bounds for an array type whose bounds the declaration
+  // gives, its region, its kind (Zelk::ZelkSigType: 1 in, 2 out, 32 internal, 64 constant
+  // driver) and its initial value bytes (null: the type's default).
+  void initialize(const char* name, ZelkType* type, Zelk__s6* region, int32_t kind, const void* init);
+  void initialize(const char* name, ZelkType* type, const ZelkConstraints* bounds, Zelk__s6* region, int32_t kind,
+                  const void* init);
+  // Gives the signal its type's default value (the argument is not read).
+  void setDefaultValue(const void* unused = nullptr);
+  // Marks (or clears) that the initial value came from a composite expression.
+  void setDefaultExprFlag(bool on) {
+    if (on) m_flags |= 2u;
+    else m_flags &= ~2u;
+  }
+  // Declares the implicit attributes a process reads: 2 'EVENT, 7 the edge functions'
+  // 'EVENT and 'LAST_VALUE. The kernel keeps them for every signal.
+  void registerAttrib(int32_t attributes) { m_attributes |= uint32_t(attributes); }
+
+  // The effective value bytes.
+  unsigned char* value() const { return m_value; }
+  // 'EVENT of the whole signal in the current delta cycle.
+  bool __f2() const;
+  // 'LAST_VALUE: bytes laid out as value().
+  const unsigned char* __f3() const;
+  // 'LAST_EVENT: NOW minus the time of the latest event, TIME'HIGH before any event.
+  int64_t getLastEvent() const;
+  // Adds the whole signal to a wait record.
+  void __f4(ZelkWaitInfo* record);
+  // Adds the elements first..last (offsets from the left element) to a wait record.
+  void __f4(ZelkWaitInfo* record, int32_t first, int32_t last);
+  // The caller's wait record for the elements low..high, made and attached when there is none.
+  ZelkWaitInfo* findWaitInfo(int32_t low, int32_t high, Zelk__s7* process);
+
+  ZelkType* type() const { return m_type; }
+  const ZelkConstraints* constraints() const { return m_bounds.empty() ? nullptr : m_bounds.data(); }
+  int32_t kind() const { return m_kind; }
+  Zelk__s6* region() const { return m_region; }
+  int32_t size() const;
+  ZelkNet* net() const { return m_net; }
+  bool isResolved() const;
+
+ private:
+  friend class ZelkSimulator;
+  friend struct ZelkNet;
+  void build(const char* name, ZelkType* type, const ZelkConstraints* bounds, Zelk__s6* region, int32_t kind,
+             const void* init);
+
+  ZelkNet* m_net = nullptr;
+  unsigned char* m_value = nullptr;
+  ZelkType* m_type = nullptr;
+  std::vector<ZelkConstraints> m_bounds;
+  Zelk__s6* m_region = nullptr;
+  int32_t m_kind = 0;
+  uint32_t m_flags = 0;
+  uint32_t m_attributes = 0;
+};
+
+// A transaction of a projected waveform: a time and a scalar value of up to eight bytes.
+struct ZelkTransaction {
+  int64_t time;
+  uint64_t value;
+};
+static_assert(sizeof(ZelkTransaction) <= 24);
+
+// A driver: one per signal a process assigns. The design writes the new value at the start of
+// valueBuffer() and calls one of the assignment operations.
+class Zelk__s2 {
+ public:
+  // (process, signal, unused).
+  Zelk__s2(Zelk__s7* process, Zelk__s1* signal, void*);
+  Zelk__s2(const Zelk__s2&) = delete;
+  Zelk__s2& operator=(const Zelk__s2&) = delete;
+
+  // The driver drives the whole signal / the elements first..last (offsets from the left).
+  void __f5();
+  void __f5(int32_t first, int32_t last);
+  // The process assigns the signal's elements one at a time.
+  void markAsBitDriven() { m_flags |= 1u; }
+
+  unsigned char* valueBuffer() { return m_buffer.data(); }
+
+  // Transport assignment after `delay` fs of the first `count` elements of the buffer to the
+  // elements offset .. offset + count - 1: each element's pending transactions at or after the
+  // new one's time are deleted, then the new one is appended.
+  void __f24(int32_t offset, int32_t count, int64_t delay);
+  // Right after __f24: makes that assignment inertial with pulse rejection limit `reject`.
+  void __f17(int64_t reject, int64_t delay);
+  // Zero-delay assignment of the whole buffer (the next delta cycle).
+  void __f25();
+  void __f26();
+
+  Zelk__s1* signal() const { return m_signal; }
+  Zelk__s7* process() const { return m_process; }
+  int32_t firstElement() const { return m_first; }
+  int32_t lastElement() const { return m_last; }
+
+ private:
+  friend class ZelkSimulator;
+  void assignNow(int32_t firstElem, int32_t count);
+
+  Zelk__s7* m_process;
+  Zelk__s1* m_signal;
+  std::vector<unsigned char> m_buffer;   // the design's new value, laid out as the signal
+  std::vector<unsigned char> m_driving;  // the driver's current value
+  std::vector<unsigned char> m_delta;    // values for the next delta cycle
+  std::vector<uint8_t> m_deltaMask;      // elements with a value in m_delta
+  std::vector<std::vector<ZelkTransaction>> m_waves;  // timed transactions per element
+  int64_t m_lastTime = 0;                // time of the last __f24, for __f17
+  int32_t m_lastOffset = 0, m_lastCount = 0;
+  int32_t m_first = 0, m_last = -1;      // driven elements
+  int32_t m_pendingTimed = 0;            // elements with timed transactions
+  uint32_t m_flags = 0;
+  bool m_deltaQueued = false;
+  bool m_declared = false;
+};

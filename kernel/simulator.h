@@ -1,0 +1,118 @@
+// The simulation engine: the time queue, delta cycles, signal update and resolution, and the
+// scheduling of processes (IEEE 1076 simulation cycle). The console and the tests drive it.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Zelk__s1;
+class Zelk__s2;
+class Zelk__s6;
+class Zelk__s7;
+struct ZelkNet;
+
+// Told of value changes, for tracing.
+class ZelkSimObserver {
+ public:
+  virtual ~ZelkSimObserver() = default;
+  // A net's effective value changed in the current delta cycle.
+  virtual void netChanged(ZelkNet* net) = 0;
+  // Every delta cycle at `time` has run; time is about to advance (or the run stops).
+  virtual void timeStepDone(int64_t time) = 0;
+};
+
+enum class ZelkStopReason {
+  TimeReached,    // the run reached the end time it was given
+  Idle,           // nothing is left to happen
+  Stopped,        // errorStop, a report at the stop level, or a break request
+  Fatal,          // a fatal error ended the simulation
+};
+
+class ZelkSimulator {
+ public:
+  static ZelkSimulator& instance();
+
+  // Finishes elaboration (nets, drivers) and runs the initialisation phase: every process
+  // once, in registration order, at time 0. Called by the first run; idempotent.
+  void initialize();
+  // Runs every cycle up to and including time now() + duration; now() is then that time
+  // unless the run stopped earlier.
+  ZelkStopReason runFor(int64_t duration);
+  // Runs until nothing is left to happen, or a stop.
+  ZelkStopReason runAll();
+
+  int64_t now() const { return m_now; }
+  const int64_t* nowPointer() const { return &m_now; }
+  int32_t delta() const { return m_delta; }
+  uint64_t cycle() const { return m_cycle; }
+  bool initialized() const { return m_initialized; }
+  Zelk__s7* currentProcess() const { return m_current; }
+
+  // Stop rules. A report at or above the stop level (a SEVERITY_LEVEL position; -1 never)
+  // stops the run at the end of the current delta cycle.
+  void setStopLevel(int32_t level) { m_stopLevel = level; }
+  int32_t stopLevel() const { return m_stopLevel; }
+  void noteReport(int32_t severity);
+  void requestStop() { m_stopRequested = true; }
+  // Safe to call from a signal handler: stops the run at the end of the current cycle.
+  void requestBreak() { m_break.store(true, std::memory_order_relaxed); }
+  // A fatal error happened: the run ends and no further run is possible.
+  void noteFatal() { m_fatal = true; }
+  bool fatalHappened() const { return m_fatal; }
+  bool errorStopHappened() const { return m_errorStop; }
+  void noteErrorStop() { m_errorStop = true; m_stopRequested = true; }
+  bool stopLevelHappened() const { return m_stopLevelHit; }
+
+  // Elaboration side.
+  void addProcess(Zelk__s7* process);
+  void addDriver(Zelk__s2* driver);
+  void addPackage(Zelk__s6* region) { m_packages.push_back(region); }
+  void setTop(Zelk__s6* top) { m_top = top; }
+  Zelk__s6* top() const { return m_top; }
+  const std::vector<Zelk__s6*>& packages() const { return m_packages; }
+  const std::vector<Zelk__s7*>& processes() const { return m_processes; }
+  // Makes `formal` share the net of `actual` (port collapsing).
+  void collapse(Zelk__s1* formal, Zelk__s1* actual);
+  ZelkNet* newNet();
+
+  // Run side, called by drivers and processes.
+  void scheduleDelta(Zelk__s2* driver);
+  void scheduleTimed(Zelk__s2* driver, int64_t time);
+  void processWait(Zelk__s7* process, int64_t delay);
+  void setObserver(ZelkSimObserver* observer) { m_observer = observer; }
+
+  // For tests: forget the whole design (processes, drivers, nets, regions), back to time 0.
+  void clearForTests();
+
+  ZelkSimulator(const ZelkSimulator&) = delete;
+  ZelkSimulator& operator=(const ZelkSimulator&) = delete;
+
+ private:
+  ZelkSimulator();
+  ~ZelkSimulator();
+  struct Impl;
+  ZelkStopReason runUntil(int64_t until, bool bounded);
+  void runProcess(Zelk__s7* p);
+  void wake(Zelk__s7* p);
+  void finishElaboration();
+
+  std::unique_ptr<Impl> m_impl;
+  int64_t m_now = 0;
+  int32_t m_delta = 0;
+  uint64_t m_cycle = 0;
+  Zelk__s7* m_current = nullptr;
+  Zelk__s6* m_top = nullptr;
+  ZelkSimObserver* m_observer = nullptr;
+  std::vector<Zelk__s7*> m_processes;
+  std::vector<Zelk__s6*> m_packages;
+  int32_t m_stopLevel = 3;
+  bool m_initialized = false;
+  bool m_stopRequested = false;
+  bool m_fatal = false;
+  bool m_errorStop = false;
+  bool m_stopLevelHit = false;
+  std::atomic<bool> m_break{false};
+};

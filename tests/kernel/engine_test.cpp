@@ -1,0 +1,296 @@
+// The simulation cycle, each test pinning one rule on a small hand-written design.
+#include <cstring>
+
+#include "tests/kernel/design_fixture.h"
+
+using namespace testdesign;
+
+namespace {
+
+class Engine : public Fixture {};
+
+TEST_F(Engine, AProcessNeverSeesAValueAssignedInTheSameCycle) {
+  Zelk__s1 s("s", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  std::vector<unsigned char> seen;
+  Zelk__s2* d = nullptr;
+  auto* p = process(":p", [&](Proc& self) {
+    switch (self.resumeState) {
+      case 0:
+        d->valueBuffer()[0] = L1;
+        d->__f25();
+        seen.push_back(at(s));  // still the old value
+        self.resumeState = 1;
+        self.waitFor(0);
+        return;
+      case 1:
+        seen.push_back(at(s));  // the next delta sees it
+        self.resumeState = 2;
+        return;  // nothing armed: the process ends
+    }
+  });
+  d = p->drive(s);
+  sim().runFor(1 * ns);
+  EXPECT_EQ(seen, (std::vector<unsigned char>{L0, L1}));
+  EXPECT_TRUE(p->hasEnded());
+}
+
+TEST_F(Engine, ZeroWaitResumesInTheNextDeltaAndTimedWaitsAdvanceTime) {
+  std::vector<std::pair<int64_t, int32_t>> times;
+  process(":p", [&](Proc& self) {
+    times.emplace_back(sim().now(), sim().delta());
+    if (self.resumeState++ < 3) self.waitFor(self.resumeState == 2 ? 0 : 5 * ns);
+  });
+  sim().runFor(100 * ns);
+  EXPECT_EQ(times, (std::vector<std::pair<int64_t, int32_t>>{{0, 0}, {5 * ns, 0}, {5 * ns, 1}, {10 * ns, 0}}));
+  EXPECT_EQ(sim().now(), 100 * ns);
+}
+
+// Drives s from a script of (time of assignment, value, delay, inertial) and records its
+// events.
+struct Assignment {
+  int64_t at;
+  unsigned char value;
+  int64_t delay;
+  bool inertial;
+};
+
+class Waveforms : public Engine {
+ protected:
+  std::vector<std::pair<int64_t, unsigned char>> drive(std::vector<Assignment> script) {
+    sim().clearForTests();
+    s = new Zelk__s1("s", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+    Zelk__s2* d = nullptr;
+    std::size_t next = 0;
+    auto* p = process(":driver", [&, script](Proc& self) {
+      while (next < script.size() && script[next].at == sim().now()) {
+        const Assignment& a = script[next++];
+        d->valueBuffer()[0] = a.value;
+        d->__f24(0, 1, a.delay);
+        if (a.inertial) d->__f17(a.delay, a.delay);
+      }
+      if (next < script.size()) self.waitFor(script[next].at - sim().now());
+    });
+    d = p->drive(*s);
+    std::vector<std::pair<int64_t, unsigned char>> events;
+    auto* watch = process(":watch", [&](Proc& self) {
+      if (s->__f2()) events.emplace_back(sim().now(), at(*s));
+      self.arm();
+    });
+    s->__f4(&watch->waits[0]);
+    sim().runFor(10 * ns);
+    return events;
+  }
+  Zelk__s1* s = nullptr;
+};
+
+TEST_F(Waveforms, TransportDeletesLaterTransactions) {
+  auto events = drive({{0, L1, 300 * ps, false}, {100 * ps, L0, 100 * ps, false}});
+  // The second assignment (due at 200 ps) deletes the one due at 300 ps.
+  EXPECT_EQ(events, (std::vector<std::pair<int64_t, unsigned char>>{}));
+  auto again = drive({{0, L1, 100 * ps, false}, {0, Z, 300 * ps, false}, {0, X, 200 * ps, false}});
+  EXPECT_EQ(again, (std::vector<std::pair<int64_t, unsigned char>>{{100 * ps, L1}, {200 * ps, X}}));
+}
+
+TEST_F(Waveforms, ShortPulseVanishesThroughInertialDelayAndPassesThroughTransport) {
+  // A 50 ps pulse: '1' at 0, '0' at 50 ps, each assigned after 100 ps.
+  auto inertial = drive({{0, L1, 100 * ps, true}, {50 * ps, L0, 100 * ps, true}});
+  EXPECT_TRUE(inertial.empty());
+  auto transport = drive({{0, L1, 100 * ps, false}, {50 * ps, L0, 100 * ps, false}});
+  EXPECT_EQ(transport, (std::vector<std::pair<int64_t, unsigned char>>{{100 * ps, L1}, {150 * ps, L0}}));
+  // A pulse longer than the rejection limit passes.
+  auto wide = drive({{0, L1, 100 * ps, true}, {150 * ps, L0, 100 * ps, true}});
+  EXPECT_EQ(wide, (std::vector<std::pair<int64_t, unsigned char>>{{100 * ps, L1}, {250 * ps, L0}}));
+}
+
+TEST_F(Engine, ResolutionOfSeveralDrivers) {
+  LogicPackage pkg;
+  struct Case {
+    unsigned char a, b, expected;
+  } cases[] = {{L0, L1, X}, {L, H, W}, {Z, L1, L1}, {Z, Z, Z}, {U, L0, U}, {L0, L, L0}};
+  for (const Case& c : cases) {
+    sim().clearForTests();
+    Zelk__s1 s("s", &pkg.logic, &top, Zelk::Internal, nullptr);
+    Zelk__s2 *da = nullptr, *db = nullptr;
+    auto* pa = process(":a", [&](Proc&) {
+      da->valueBuffer()[0] = c.a;
+      da->__f25();
+    });
+    auto* pb = process(":b", [&](Proc&) {
+      db->valueBuffer()[0] = c.b;
+      db->__f25();
+    });
+    da = pa->drive(s);
+    db = pb->drive(s);
+    sim().runFor(1 * ns);
+    EXPECT_EQ(at(s), c.expected) << int(c.a) << " and " << int(c.b);
+  }
+}
+
+TEST_F(Engine, RangeItemIgnoresChangesOutsideItsRange) {
+  ZelkArrayType vec("v", "", ZelkStdLogic::Std_ulogic, ZelkStandardPkg::Natural);
+  ZelkConstraints b(7, 0, Zelk::Descending);
+  Zelk__s1 s("s", &vec, &b, &top, Zelk::Internal, nullptr, true);
+  Zelk__s2* d = nullptr;
+  auto* p = process(":writer", [&](Proc& self) {
+    // 1 ns: element offset 6 changes; 2 ns: offset 1 changes.
+    if (self.resumeState == 1) {
+      d->valueBuffer()[0] = L1;
+      d->__f24(6, 1, 0);
+    } else if (self.resumeState == 2) {
+      d->valueBuffer()[0] = L1;
+      d->__f24(1, 1, 0);
+    }
+    if (self.resumeState++ < 2) self.waitFor(1 * ns);
+  });
+  d = p->drive(s);
+  d->markAsBitDriven();
+  std::vector<int64_t> wakes;
+  auto* w = process(":watch", [&](Proc& self) {
+    if (self.resumeState++ > 0) wakes.push_back(sim().now());
+    self.arm();
+  });
+  s.__f4(&w->waits[0], 0, 3);  // elements 7 downto 4
+  sim().runFor(5 * ns);
+  EXPECT_EQ(wakes, (std::vector<int64_t>{2 * ns}));
+  EXPECT_EQ(at(s, 1), L1);
+  EXPECT_EQ(at(s, 6), L1);
+}
+
+TEST_F(Engine, WaitUntilRearmsWhileFalseAndUnarmedProcessEnds) {
+  Zelk__s1 count("count", ZelkStandardPkg::Integer, &top, Zelk::Internal, ZelkSA::intToMem(0));
+  Zelk__s2* d = nullptr;
+  auto* counter = process(":count", [&](Proc& self) {
+    zelkStore(d->valueBuffer(), zelkLoad<int32_t>(count.value()) + 1);
+    d->__f24(0, 1, 10 * ns);
+    self.arm();
+  });
+  d = counter->drive(count);
+  count.__f4(&counter->waits[0]);
+  int64_t doneAt = -1;
+  int resumes = 0;
+  auto* until = process(":until", [&](Proc& self) {
+    if (self.resumeState == 1) {
+      ++resumes;
+      if (zelkLoad<int32_t>(count.value()) != 5) {
+        self.arm();  // WAIT UNTIL count = 5: false, wait again
+        return;
+      }
+      doneAt = sim().now();
+      self.resumeState = 2;
+      return;  // no wait armed: the process ends
+    }
+    self.resumeState = 1;
+    self.arm();
+  });
+  count.__f4(&until->waits[0]);
+  sim().runFor(200 * ns);
+  EXPECT_EQ(doneAt, 50 * ns);
+  EXPECT_EQ(resumes, 5);
+  EXPECT_TRUE(until->hasEnded());
+  EXPECT_FALSE(counter->hasEnded());
+}
+
+TEST_F(Engine, FailureReportStopsTheRunAtTheEndOfTheDelta) {
+  int after = 0;
+  process(":fail", [&](Proc& self) {
+    if (self.resumeState++ == 1) {
+      testing::internal::CaptureStdout();
+      globalKernel.report("boom", 3);
+      std::string out = testing::internal::GetCapturedStdout();
+      EXPECT_EQ(out, "** Failure: 5 ns+0 /top/:fail: boom\n");
+    }
+    self.waitFor(5 * ns);
+  });
+  process(":other", [&](Proc& self) {
+    if (sim().now() == 5 * ns) ++after;  // runs in the same delta, after the report
+    self.waitFor(5 * ns);
+  });
+  EXPECT_EQ(sim().runFor(100 * ns), ZelkStopReason::Stopped);
+  EXPECT_EQ(sim().now(), 5 * ns);
+  EXPECT_EQ(after, 1);
+  EXPECT_TRUE(sim().stopLevelHappened());
+  // The console may continue the run.
+  EXPECT_EQ(sim().runFor(7 * ns), ZelkStopReason::TimeReached);
+  EXPECT_EQ(sim().now(), 12 * ns);
+}
+
+TEST_F(Engine, IndexFailureEndsTheRunWithoutAnyOutOfRangeAccess) {
+  unsigned char data[4] = {0, 1, 2, 3};
+  int reached = 0;
+  process(":index", [&](Proc& self) {
+    if (self.resumeState++ == 1) {
+      volatile int32_t index = 4;  // computed at run time
+      int32_t i = index;
+      ZelkBaseArrayType::checkRangeOfIndexOp(3, 0, Zelk::Descending, i);
+      reached += data[3 - i];  // never reached
+    }
+    self.waitFor(1 * ns);
+  });
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(sim().runFor(10 * ns), ZelkStopReason::Fatal);
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("** Error: 1 ns+0 /top/:index: index 4 out of range 3 downto 0"), std::string::npos) << out;
+  EXPECT_NE(out.find("** Fatal: 1 ns+0"), std::string::npos) << out;
+  EXPECT_EQ(reached, 0);
+  EXPECT_TRUE(sim().fatalHappened());
+  EXPECT_EQ(sim().runFor(10 * ns), ZelkStopReason::Fatal);
+}
+
+TEST_F(Engine, ErrorStopStopsAtTheEndOfTheDelta) {
+  process(":p", [&](Proc& self) {
+    if (self.resumeState++ == 1) {
+      testing::internal::CaptureStdout();
+      globalKernel.errorStop(true, "ARG is too large");
+      testing::internal::GetCapturedStdout();
+    }
+    self.waitFor(2 * ns);
+  });
+  EXPECT_EQ(sim().runFor(10 * ns), ZelkStopReason::Stopped);
+  EXPECT_EQ(sim().now(), 2 * ns);
+  EXPECT_TRUE(sim().errorStopHappened());
+}
+
+TEST_F(Engine, LastValueAndLastEvent) {
+  Zelk__s1 s("s", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  Zelk__s2* d = nullptr;
+  std::vector<std::tuple<int64_t, unsigned char, int64_t>> seen;
+  auto* p = process(":p", [&](Proc& self) {
+    seen.emplace_back(sim().now(), s.__f3()[0], s.getLastEvent());
+    if (self.resumeState++ == 0) {
+      d->valueBuffer()[0] = L1;
+      d->__f24(0, 1, 3 * ns);
+    }
+    if (self.resumeState < 3) self.waitFor(4 * ns);
+  });
+  d = p->drive(s);
+  sim().runFor(20 * ns);
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0], std::make_tuple(int64_t(0), L0, ZelkStandardPkg::MaxLongLong));
+  EXPECT_EQ(seen[1], std::make_tuple(4 * ns, L0, 1 * ns));
+  EXPECT_EQ(seen[2], std::make_tuple(8 * ns, L0, 5 * ns));
+}
+
+// A rising edge seen by 'EVENT in the delta after the clock's assignment, and never at time 0.
+TEST_F(Engine, EventIsTrueOnlyInTheCycleOfTheChange) {
+  Zelk__s1 clk("clk", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  Zelk__s2* d = nullptr;
+  auto* gen = process(":clk", [&](Proc& self) {
+    d->valueBuffer()[0] = (self.resumeState++ % 2) ? L1 : L0;
+    d->__f25();
+    self.waitFor(10 * ns);
+  });
+  d = gen->drive(clk);
+  std::vector<int64_t> edges;
+  int initialEvent = -1;
+  auto* watch = process(":w", [&](Proc& self) {
+    if (self.resumeState++ == 0) initialEvent = clk.__f2();
+    else if (clk.__f2() && at(clk) == L1) edges.push_back(sim().now());
+    self.arm();
+  });
+  clk.__f4(&watch->waits[0]);
+  sim().runFor(55 * ns);
+  EXPECT_EQ(initialEvent, 0);
+  EXPECT_EQ(edges, (std::vector<int64_t>{10 * ns, 30 * ns, 50 * ns}));
+}
+
+}  // namespace
