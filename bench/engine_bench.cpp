@@ -72,15 +72,14 @@ void BM_ZeroDelayPingPong(benchmark::State& state) {
   auto* ping = d.process(":ping", [&](Proc& self) {
     da->valueBuffer()[0] = b.value()[0] == L0 ? L1 : L0;
     da->__f25();
-    ++hops;
-    self.wait.setStatus(true);
+    // Every thousand hops the token waits 1 ns, so that time advances.
+    if (++hops % 1000 == 0) globalKernel.processWait(&self, 1 * ns);
+    else self.wait.setStatus(true);
   });
   auto* pong = d.process(":pong", [&](Proc& self) {
     db->valueBuffer()[0] = a.value()[0];
     db->__f25();
-    // Every thousand hops the token waits 1 ns, so that time advances.
-    if (hops % 1000 == 0) globalKernel.processWait(&self, 1 * ns);
-    else self.wait.setStatus(true);
+    self.wait.setStatus(true);
   });
   da = ping->drive(a);
   db = pong->drive(b);

@@ -34,6 +34,7 @@ struct ZelkNet {
   int32_t dirtyLo = 0, dirtyHi = -1;      // elements to recompute in this cycle
   bool dirty = false;
   bool hasRangeItems = false;
+  bool byteElements = false;              // every element is one byte, element i at byte i
   bool traced = false;
 
   int32_t elementCount() const { return int32_t(slots.size()); }

@@ -138,6 +138,7 @@ class Zelk__s2 {
   int32_t m_lastOffset = 0, m_lastCount = 0;
   int32_t m_first = 0, m_last = -1;      // driven elements
   int32_t m_pendingTimed = 0;            // elements with timed transactions
+  int32_t m_deltaLo = INT32_MAX, m_deltaHi = -1;  // elements with a value in m_delta
   uint32_t m_flags = 0;
   bool m_deltaQueued = false;
   bool m_declared = false;

@@ -144,6 +144,9 @@ void ZelkSimulator::finishElaboration() {
   for (ZelkNet& net : I.nets) {
     if (net.members.empty()) continue;
     net.lastValue = net.value;
+    net.byteElements = true;
+    for (std::size_t i = 0; i < net.slots.size(); ++i)
+      if (net.slots[i].size != 1 || net.slots[i].offset != int32_t(i)) net.byteElements = false;
     if (net.hasRangeItems) net.elementEventCycle.assign(net.slots.size(), ~uint64_t(0));
     if (net.resolution) net.resolution->pairTable();
     if (net.drivers.size() > 1 && !net.resolution) {
@@ -288,17 +291,29 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
     for (Zelk__s2* d : I.deltaDriversRun) {
       d->m_deltaQueued = false;
       ZelkNet* net = d->m_signal->m_net;
-      const auto& slots = net->slots;
-      int32_t lo = INT32_MAX, hi = -1;
-      for (int32_t e = d->m_first; e <= d->m_last; ++e) {
-        if (!d->m_deltaMask[std::size_t(e)]) continue;
-        d->m_deltaMask[std::size_t(e)] = 0;
-        const ZelkScalarSlot& s = slots[std::size_t(e)];
-        std::memcpy(d->m_driving.data() + s.offset, d->m_delta.data() + s.offset, std::size_t(s.size));
-        lo = std::min(lo, e);
-        hi = e;
+      int32_t lo = d->m_deltaLo, hi = d->m_deltaHi;
+      d->m_deltaLo = INT32_MAX;
+      d->m_deltaHi = -1;
+      if (hi < lo) continue;
+      unsigned char* mask = d->m_deltaMask.data();
+      if (net->byteElements) {
+        unsigned char* driving = d->m_driving.data();
+        const unsigned char* delta = d->m_delta.data();
+        for (int32_t e = lo; e <= hi; ++e)
+          if (mask[e]) {
+            mask[e] = 0;
+            driving[e] = delta[e];
+          }
+      } else {
+        const auto& slots = net->slots;
+        for (int32_t e = lo; e <= hi; ++e) {
+          if (!mask[e]) continue;
+          mask[e] = 0;
+          const ZelkScalarSlot& s = slots[std::size_t(e)];
+          std::memcpy(d->m_driving.data() + s.offset, d->m_delta.data() + s.offset, std::size_t(s.size));
+        }
       }
-      if (hi >= 0) markDirty(net, lo, hi, I.dirtyNets);
+      markDirty(net, lo, hi, I.dirtyNets);
     }
     I.deltaDriversRun.clear();
     if (!haveDelta) {
@@ -338,6 +353,26 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
       net->dirty = false;
       bool changed = false;
       const std::size_t ndrv = net->drivers.size();
+      if (ndrv == 1 && net->byteElements) {
+        // The common case: one driver, one byte per element.
+        const unsigned char* src = net->drivers[0]->m_driving.data();
+        unsigned char* dst = net->value.data();
+        unsigned char* last = net->lastValue.data();
+        for (int32_t e = net->dirtyLo; e <= net->dirtyHi; ++e) {
+          if (dst[e] == src[e]) continue;
+          last[e] = dst[e];
+          dst[e] = src[e];
+          if (net->hasRangeItems) net->elementEventCycle[std::size_t(e)] = m_cycle;
+          changed = true;
+        }
+        if (changed) {
+          net->eventCycle = m_cycle;
+          net->lastEventTime = m_now;
+          I.changedNets.push_back(net);
+          if (m_observer) m_observer->netChanged(net);
+        }
+        continue;
+      }
       for (int32_t e = net->dirtyLo; e <= net->dirtyHi; ++e) {
         const ZelkScalarSlot& s = net->slots[std::size_t(e)];
         const unsigned char* src = nullptr;
@@ -473,9 +508,16 @@ void Zelk__s2::assignNow(int32_t firstElem, int32_t count) {
   int32_t last = std::min(n - 1, firstElem + count - 1);
   if (firstElem < 0 || firstElem > last) return;
   int32_t base = slots[std::size_t(firstElem)].offset;
+  m_deltaLo = std::min(m_deltaLo, firstElem);
+  m_deltaHi = std::max(m_deltaHi, last);
   if (firstElem == 0 && last == n - 1) {
-    std::memcpy(m_delta.data(), m_buffer.data(), net->value.size());
-    std::memset(m_deltaMask.data(), 1, m_deltaMask.size());
+    if (n == 1 && net->value.size() == 1) {
+      m_delta[0] = m_buffer[0];
+      m_deltaMask[0] = 1;
+    } else {
+      std::memcpy(m_delta.data(), m_buffer.data(), net->value.size());
+      std::memset(m_deltaMask.data(), 1, m_deltaMask.size());
+    }
   } else {
     for (int32_t e = firstElem; e <= last; ++e) {
       const ZelkScalarSlot& s = slots[std::size_t(e)];
