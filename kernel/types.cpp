@@ -239,6 +239,7 @@ const char* ZelkPhysicalType::getEquivalentUnitLiteralName(int64_t value) const 
 
 void ZelkBaseArrayType::initUnconstrained(ZelkType* element, std::vector<ZelkType*> indices) {
   m_element = element;
+  m_elementSize = element ? element->valueSize() : 1;
   m_indices = std::move(indices);
   m_dims = int32_t(m_indices.size());
   m_constrained = false;
@@ -249,6 +250,7 @@ void ZelkBaseArrayType::initConstrained(const ZelkBaseArrayType* base, std::vect
   const ZelkBaseArrayType* root = base ? base->baseArrayType() : nullptr;
   m_base = root;
   m_element = root ? root->m_element : nullptr;
+  m_elementSize = root ? root->m_elementSize : 1;
   m_indices = root ? root->m_indices : std::vector<ZelkType*>{};
   m_bounds = std::move(bounds);
   m_dims = int32_t(m_bounds.size());
@@ -272,6 +274,7 @@ const ZelkConstraints* ZelkBaseArrayType::constraints(int32_t dim) const {
 int32_t ZelkBaseArrayType::elementCount(const ZelkConstraints* bounds) const {
   const ZelkConstraints* b = bounds ? bounds : (m_constrained ? m_bounds.data() : nullptr);
   if (!b) return 0;
+  if (m_dims <= 1) return b->length();
   int64_t n = 1;
   int32_t dims = std::max(1, m_dims);
   for (int32_t d = 0; d < dims; ++d) n *= b[d].length();
@@ -356,7 +359,10 @@ void* ZelkBaseArrayType::conCat(void* buffer, ZelkConstraints* result, ZelkBaseA
   va_end(scan);
   if (!haveLeft) {
     // The left bound of the index subtype, ascending.
-    const auto* index = type ? dynamic_cast<const ZelkDiscreteType*>(type->indexType(1)) : nullptr;
+    const ZelkType* it = type ? type->indexType(1) : nullptr;
+    const auto* index = it && (it->typeKind() == ZelkTypeKind::Enum || it->typeKind() == ZelkTypeKind::Integer)
+                            ? static_cast<const ZelkDiscreteType*>(it)
+                            : nullptr;
     left = index ? int32_t(index->leftValue()) : 0;
     direction = index && index->direction() == Zelk::Descending ? Zelk::Descending : Zelk::Ascending;
   }

@@ -238,7 +238,7 @@ class ZelkBaseArrayType : public ZelkType {
   ZelkConstraints* constraints(int32_t dim = 1);
   const ZelkConstraints* constraints(int32_t dim = 1) const;
   const ZelkBaseArrayType* baseArrayType() const { return m_base ? m_base : this; }
-  int32_t elementSize() const { return m_element ? m_element->valueSize() : 1; }
+  int32_t elementSize() const { return m_elementSize; }
   // Element count of a value: every dimension's length multiplied; `bounds` holds one record
   // per dimension, or is null for a constrained type's own bounds.
   int32_t elementCount(const ZelkConstraints* bounds = nullptr) const;
@@ -272,6 +272,7 @@ class ZelkBaseArrayType : public ZelkType {
   void initConstrained(const ZelkBaseArrayType* base, std::vector<ZelkConstraints> bounds);
 
   ZelkType* m_element = nullptr;
+  int32_t m_elementSize = 1;  // byte size of one element
   std::vector<ZelkType*> m_indices;
   std::vector<ZelkConstraints> m_bounds;  // one per dimension when constrained
   const ZelkBaseArrayType* m_base = nullptr;

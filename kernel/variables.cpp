@@ -4,8 +4,11 @@
 #include <cstring>
 
 namespace {
+const ZelkBaseArrayType* asArray(const ZelkType* type) {
+  return type && type->typeKind() == ZelkTypeKind::Array ? static_cast<const ZelkBaseArrayType*>(type) : nullptr;
+}
 int32_t dimensionsOf(const ZelkType* type) {
-  const auto* a = dynamic_cast<const ZelkBaseArrayType*>(type);
+  const ZelkBaseArrayType* a = asArray(type);
   return a ? std::max(1, a->dimensions()) : 0;
 }
 }  // namespace
@@ -34,7 +37,7 @@ void Zelk__s4::resize() {
 
 void Zelk__s4::resetType(ZelkType* type) {
   m_type = type;
-  const auto* a = dynamic_cast<const ZelkBaseArrayType*>(type);
+  const ZelkBaseArrayType* a = asArray(type);
   if (a && a->isConstrained()) {
     int32_t dims = std::max(1, a->dimensions());
     m_bounds.assign(a->constraints(1), a->constraints(1) + dims);
