@@ -43,7 +43,7 @@ void Zelk__s1::build(const char* name, ZelkType* type, const ZelkConstraints* bo
   net->members.push_back(this);
   if (type) type->appendScalars(net->slots, 0, constraints());
   net->value.assign(std::size_t(std::max(0, type ? type->valueSize(constraints()) : 0)), 0);
-  if (init) std::memcpy(net->value.data(), init, net->value.size());
+  if (init && !net->value.empty()) std::memcpy(net->value.data(), init, net->value.size());
   else if (type && !net->value.empty()) type->writeDefault(net->value.data(), constraints());
   if (type) net->resolution = dynamic_cast<const ZelkEnumType*>(type->resolvedSubtype());
   m_net = net;

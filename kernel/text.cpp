@@ -110,7 +110,7 @@ bool ZelkStringVar::getToken(char* buffer, int32_t size) {
   if (size > 0) {
     int32_t kept = end - start;
     if (kept > size - 1) kept = size - 1;
-    std::memcpy(buffer, value() + start, std::size_t(kept));
+    if (kept > 0) std::memcpy(buffer, value() + start, std::size_t(kept));
     buffer[kept] = '\0';
   }
   if (end == start) {

@@ -26,7 +26,7 @@ Zelk__s4::Zelk__s4(const char* name, ZelkType* type, const ZelkConstraints* boun
     else m_bounds.assign(std::size_t(dims), ZelkConstraints());
   }
   resize();
-  if (init) std::memcpy(m_value.data(), init, m_value.size());
+  if (init && !m_value.empty()) std::memcpy(m_value.data(), init, m_value.size());
   else if (m_type && !m_value.empty()) m_type->writeDefault(m_value.data(), constraints());
 }
 

@@ -12,7 +12,8 @@ namespace {
 
 std::unique_ptr<ZelkStringVar> makeString(const std::string& text) {
   ZelkConstraints bounds(1, int32_t(text.size()), Zelk::Ascending);
-  return std::make_unique<ZelkStringVar>("s", ZelkStandardPkg::String, &bounds, text.data(), false);
+  return std::make_unique<ZelkStringVar>("s", ZelkStandardPkg::String, &bounds,
+                                         text.empty() ? nullptr : text.data(), false);
 }
 
 std::string contents(const ZelkStringVar& s) { return s.toString().str(); }
@@ -76,6 +77,9 @@ TEST(StringVar, GetTokenTakesOneWordAndLeavesWhatFollows) {
   EXPECT_EQ(s->length(), 0);
   EXPECT_FALSE(s->getToken(token, sizeof token));
   EXPECT_STREQ(token, "");
+
+  auto empty = makeString("");
+  EXPECT_FALSE(empty->getToken(token, sizeof token));
 
   auto blanks = makeString(" \t ");
   EXPECT_FALSE(blanks->getToken(token, sizeof token));
