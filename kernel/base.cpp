@@ -8,18 +8,6 @@
 
 #include "kernel/memory.h"
 
-void ZelkConstraints::setConstraints(int32_t left, int32_t right, int32_t direction) {
-  leftBound = left;
-  rightBound = right;
-  dir = direction;
-  int64_t n = 0;
-  if (direction == Zelk::Ascending) n = int64_t(right) - left + 1;
-  else if (direction == Zelk::Descending) n = int64_t(left) - right + 1;
-  if (n < 0) n = 0;
-  if (n > INT32_MAX) n = INT32_MAX;
-  len = int32_t(n);
-}
-
 ZelkConstraints* MKConstr(int32_t left, int32_t right, int32_t direction) {
   void* p = ZelkMemPool::getTransientMemory(sizeof(ZelkConstraints));
   return new (p) ZelkConstraints(left, right, direction);

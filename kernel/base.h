@@ -52,7 +52,15 @@ struct ZelkConstraints {
   ZelkConstraints(int32_t left, int32_t right, int32_t direction) { setConstraints(left, right, direction); }
 
   // Sets the bounds and computes the length (0 for a null range).
-  void setConstraints(int32_t left, int32_t right, int32_t direction);
+  void setConstraints(int32_t left, int32_t right, int32_t direction) {
+    leftBound = left;
+    rightBound = right;
+    dir = direction;
+    int64_t n = 0;
+    if (direction == Zelk::Ascending) n = int64_t(right) - left + 1;
+    else if (direction == Zelk::Descending) n = int64_t(left) - right + 1;
+    len = n < 0 ? 0 : (n > INT32_MAX ? INT32_MAX : int32_t(n));
+  }
   int32_t length() const { return len; }
   int32_t left() const { return leftBound; }
   int32_t right() const { return rightBound; }

@@ -29,7 +29,21 @@ void* ZelkArena::allocate(std::size_t bytes) {
   return data;
 }
 
+void ZelkArena::freeSpan(unsigned char*& next, unsigned char*& end) {
+  if (m_current < m_chunks.size()) {
+    next = m_chunks[m_current].data + m_used;
+    end = m_chunks[m_current].data + m_chunks[m_current].size;
+  } else {
+    next = end = nullptr;
+  }
+}
+
+void ZelkArena::commitSpan(unsigned char* next) {
+  if (m_current < m_chunks.size() && next) m_used = std::size_t(next - m_chunks[m_current].data);
+}
+
 void ZelkArena::reset() {
+  if (m_current == 0 && m_used == 0) return;  // nothing was taken since the last reset
   // Oversized chunks made for one large request are returned; the regular ones are kept.
   std::size_t kept = 0;
   for (auto& c : m_chunks) {
@@ -62,9 +76,13 @@ Pools& pools() {
 }
 }  // namespace
 
-void* ZelkMemPool::getTransientMemory(std::size_t bytes) {
+void* ZelkMemPool::getTransientMemorySlow(std::size_t bytes) {
   Pools& p = pools();
-  return p.inRun ? p.transient.allocate(bytes) : p.permanent.allocate(bytes);
+  if (!p.inRun) return p.permanent.allocate(bytes);
+  p.transient.commitSpan(s_fastNext);
+  void* result = p.transient.allocate(bytes);
+  p.transient.freeSpan(s_fastNext, s_fastEnd);
+  return result;
 }
 
 ZelkConstraints* ZelkMemPool::getZelkConstraints(int32_t count) {
@@ -74,17 +92,27 @@ ZelkConstraints* ZelkMemPool::getZelkConstraints(int32_t count) {
   return c;
 }
 
-void ZelkMemPool::beginRun() { pools().inRun = true; }
+void ZelkMemPool::beginRun() {
+  Pools& p = pools();
+  p.inRun = true;
+  p.transient.freeSpan(s_fastNext, s_fastEnd);
+}
 
 void ZelkMemPool::endRun() {
   Pools& p = pools();
+  p.transient.commitSpan(s_fastNext);
+  s_fastNext = s_fastEnd = nullptr;
   p.inRun = false;
   p.transient.reset();
 }
 
 bool ZelkMemPool::inRun() { return pools().inRun; }
 
-std::size_t ZelkMemPool::transientBytesInUse() { return pools().transient.bytesInUse(); }
+std::size_t ZelkMemPool::transientBytesInUse() {
+  Pools& p = pools();
+  if (p.inRun) p.transient.commitSpan(s_fastNext);
+  return p.transient.bytesInUse();
+}
 
 const unsigned char* ZelkSA::charToMem(int32_t v) {
   auto* p = static_cast<unsigned char*>(ZelkMemPool::getTransientMemory(1));

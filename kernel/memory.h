@@ -30,6 +30,10 @@ class ZelkArena {
   ~ZelkArena();
 
   void* allocate(std::size_t bytes);
+  // The unused rest of the chunk being filled: [*next, *end).
+  void freeSpan(unsigned char*& next, unsigned char*& end);
+  // Takes back what was handed out from the free span, up to `next`.
+  void commitSpan(unsigned char* next);
   // Forgets every allocation; the chunks are reused.
   void reset();
   std::size_t bytesInUse() const;
@@ -50,7 +54,16 @@ class ZelkMemPool {
   // Scratch memory for a returned array, a concatenation or a boxed value. Obtained while a
   // process or concurrent assignment runs, it lives until that run returns to the kernel;
   // obtained outside any run (package construction, elaboration), it is never reclaimed.
-  static void* getTransientMemory(std::size_t bytes);
+  static void* getTransientMemory(std::size_t bytes) {
+    // The common case: a process run taking a little more from the current chunk.
+    std::size_t n = (bytes + 15) & ~std::size_t(15);
+    if (s_fastEnd - s_fastNext >= std::ptrdiff_t(n) && n != 0) {
+      void* p = s_fastNext;
+      s_fastNext += n;
+      return p;
+    }
+    return getTransientMemorySlow(bytes);
+  }
   // `count` bounds records that the caller keeps and refills; never reclaimed.
   static ZelkConstraints* getZelkConstraints(int32_t count);
 
@@ -59,6 +72,13 @@ class ZelkMemPool {
   static void endRun();
   static bool inRun();
   static std::size_t transientBytesInUse();
+
+ private:
+  static void* getTransientMemorySlow(std::size_t bytes);
+  friend class ZelkArena;
+  // The free part of the current transient chunk while a process runs (empty otherwise).
+  static inline unsigned char* s_fastNext = nullptr;
+  static inline unsigned char* s_fastEnd = nullptr;
 };
 
 // Boxing of scalar values into bytes, for initial values. The bytes live as transient memory.

@@ -248,8 +248,17 @@ void ZelkSimulator::processWait(Zelk__s7* process, int64_t delay) {
 ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
   Impl& I = *m_impl;
   if (m_fatal) return ZelkStopReason::Fatal;
-  initialize();
-  if (m_fatal) return ZelkStopReason::Fatal;
+  if (!m_initialized) {
+    // A stop asked for while the design was built or initialised ends this first run at once.
+    m_stopRequested = m_stopRequested && m_stopLevelHit;
+    initialize();
+    if (m_fatal) return ZelkStopReason::Fatal;
+    if (m_stopRequested || m_break.load(std::memory_order_relaxed)) {
+      m_stopRequested = false;
+      m_break.store(false, std::memory_order_relaxed);
+      return ZelkStopReason::Stopped;
+    }
+  }
   m_stopRequested = false;
   m_break.store(false, std::memory_order_relaxed);
   for (;;) {
@@ -434,7 +443,8 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
     I.changedNets.clear();
 
     // 4. Run them, in registration order.
-    if (I.runList.size() > 1)
+    auto byIndex = [](const Zelk__s7* a, const Zelk__s7* b) { return a->m_index < b->m_index; };
+    if (I.runList.size() > 1 && !std::is_sorted(I.runList.begin(), I.runList.end(), byIndex))
       std::sort(I.runList.begin(), I.runList.end(),
                 [](const Zelk__s7* a, const Zelk__s7* b) { return a->m_index < b->m_index; });
     for (std::size_t i = 0; i < I.runList.size(); ++i) {

@@ -1,0 +1,118 @@
+// Value Change Dump (IEEE 1364) tracing of signals.
+//
+// The trace is opened on a file, signals are added, and the header (one scope per region,
+// one variable per signal or per scalar part of a composite signal) is written when the
+// trace starts, just before the first run that follows. From then on every change of a traced
+// net is written at the end of its time step, as the run goes; the file is never held in
+// memory. Signals collapsed into one net (a port and its actual) share one identifier code.
+//
+// Encodings: std_ulogic (and its subtypes) as one character, 0 1 x z for '0' '1' 'X' 'Z' and
+// u w l h - for the others; one-dimensional arrays of them, of BIT or of BOOLEAN as `b`
+// vectors; INTEGER as a 32-bit `b` value; REAL as an `r` value; TIME as a 64-bit `b` value;
+// BOOLEAN and BIT as one-bit wires; other enumerations as the literal's position in a 32-bit
+// integer variable, the literal names given in a $comment of the header.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "kernel/simulator.h"
+
+class Zelk__s1;
+class ZelkType;
+struct ZelkConstraints;
+
+class ZelkVcdTrace : public ZelkSimObserver {
+ public:
+  ZelkVcdTrace() = default;
+  ZelkVcdTrace(const ZelkVcdTrace&) = delete;
+  ZelkVcdTrace& operator=(const ZelkVcdTrace&) = delete;
+  ~ZelkVcdTrace() override;
+
+  // Opens (creates or truncates) the file. False with `error` set when it cannot be opened
+  // or a trace is already open.
+  bool open(const std::string& path, std::string& error);
+  bool isOpen() const { return m_file != nullptr; }
+  const std::string& fileName() const { return m_path; }
+  // Whether the header has been written; signals can be added only before.
+  bool started() const { return m_started; }
+
+  // Adds a signal (again: ignored). Returns false when it was already traced.
+  bool add(Zelk__s1* signal);
+  // Declares the scope of a region ("/tavrin_test/UUT") even if none of its signals is traced.
+  void addScope(const std::string& path);
+  std::size_t signalCount() const { return m_signals.size(); }
+
+  // Writes the header and the values at the current time, then follows the simulation as its
+  // observer. Called before a run; does nothing once started. The engine must be initialised
+  // (nets built) when it is called.
+  void start();
+  // Writes what is buffered to the file.
+  void flush();
+  // Writes the current time (so that the dump covers the whole run), closes the file and
+  // stops observing. Starts first if nothing was written yet.
+  void close();
+
+  // ZelkSimObserver.
+  void netChanged(ZelkNet* net) override;
+  void timeStepDone(int64_t time) override;
+
+ private:
+  enum class Encoding : uint8_t { Logic, Bit, LogicVector, BitVector, Integer, Real, Time, Enum };
+  struct Var {             // one identifier code
+    std::string code;
+    Encoding encoding;
+    int32_t offset;        // byte offset in the net's value
+    int32_t elements;      // vector width, 1 for a scalar
+    std::string written;   // the value text last written
+  };
+  struct Decl {            // one $var line
+    std::string scope;     // region path
+    std::string name;      // reference, with a vector's range
+    std::string comment;   // literal names of an enumeration, or empty
+    std::size_t var;       // index in m_vars
+    int32_t bits;
+    const char* kind;      // wire, integer, real, time
+  };
+  struct Part {            // a scalar or a vector within a signal's value
+    std::string name;
+    std::string range;
+    Encoding encoding;
+    int32_t offset;
+    int32_t elements;
+    std::string comment;
+  };
+  struct NetVars {         // the variables of one net (or of one signal without a net)
+    ZelkNet* net;
+    Zelk__s1* signal;
+    std::vector<std::size_t> vars;
+    bool dirty = false;
+  };
+
+  void cutIntoParts(const ZelkType* type, const ZelkConstraints* bounds, int32_t offset, const std::string& name,
+                    std::vector<Part>& parts);
+  std::string nextCode();
+  void encode(const Var& var, const unsigned char* value, std::string& out) const;
+  // Writes the variables of `nv` whose value differs from the one last written (all of them
+  // with `all`), preceded by the time when it is not written yet.
+  void writeChanges(NetVars& nv, bool all, int64_t time);
+  void writeHeader(int64_t time);
+
+  std::FILE* m_file = nullptr;
+  std::string m_path;
+  bool m_started = false;
+  std::vector<Zelk__s1*> m_signals;
+  std::vector<std::string> m_scopes;
+  std::unordered_set<const Zelk__s1*> m_signalSet;
+  std::vector<Var> m_vars;
+  std::vector<Decl> m_decls;
+  std::vector<NetVars> m_nets;          // one per traced net
+  std::vector<int32_t> m_netIndexById;  // ZelkNet::id -> index in m_nets, or -1
+  std::vector<std::size_t> m_dirty;     // indices in m_nets changed in this time step
+  uint64_t m_codeCounter = 0;
+  int64_t m_lastTime = -1;              // the last "#time" written
+  std::string m_line;                   // scratch
+};

@@ -1,0 +1,284 @@
+// The Value Change Dump writer on a small hand-made design: one process assigns every kind of
+// signal at 10 ns steps; the dump is read back and checked value by value.
+#include "kernel/trace.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "kernel/console.h"
+#include "kernel/net.h"
+#include "kernel/simulator.h"
+#include "kernel/zelk.h"
+#include "top/vcd_reader.h"
+
+namespace {
+
+constexpr int64_t kNs = 1000000;
+
+struct Types {
+  ZelkArrayType logicVector{"std_ulogic_vector", "", ZelkStdLogic::Std_ulogic, ZelkStandardPkg::Natural};
+  ZelkEnumType state{"state_t", "", "IDLE RUN DONE"};
+  ZelkRecordType record{"rec_t", "", 2, "a", static_cast<ZelkType*>(ZelkStandardPkg::Integer), "b",
+                        static_cast<ZelkType*>(ZelkStdLogic::Std_ulogic)};
+  ZelkArrayType intArrayBase{"int_array", "", ZelkStandardPkg::Integer, ZelkStandardPkg::Natural};
+  ZelkArrayType intPair{"int_pair", "", &intArrayBase, 0, 1, Zelk::Ascending};
+};
+
+// The design: _top / design (signals) / sub (a port CLK on design's clk) and empty (no
+// signals), and a package PKG.
+struct Design {
+  Types types;
+  Zelk__s6 top{false, "_top", "_top", nullptr, nullptr, Zelk::ArchitectureBlock, 0};
+  Zelk__s6 design{false, "design", "design", "arch", nullptr, Zelk::ArchitectureBlock, 0};
+  Zelk__s6 sub{false, "sub", "sub", "arch", nullptr, Zelk::ArchitectureBlock, 0};
+  Zelk__s6 empty{false, "empty", "empty", "arch", nullptr, Zelk::ArchitectureBlock, 0};
+  Zelk__s6 pkg{false, "PKG", "PKG", nullptr, nullptr, Zelk::PackageBlock, 0};
+  ZelkConstraints busBounds{3, 0, Zelk::Descending};
+  Zelk__s1 clk{"clk", ZelkStdLogic::Std_ulogic, &design, Zelk::Internal, nullptr};
+  Zelk__s1 bus{"bus", &types.logicVector, &busBounds, &design, Zelk::Internal, nullptr, false};
+  Zelk__s1 count{"count", ZelkStandardPkg::Integer, &design, Zelk::Internal, nullptr};
+  Zelk__s1 x{"x", ZelkStandardPkg::Real, &design, Zelk::Internal, nullptr};
+  Zelk__s1 t{"t", ZelkStandardPkg::Time, &design, Zelk::Internal, nullptr};
+  Zelk__s1 flag{"flag", ZelkStandardPkg::Boolean, &design, Zelk::Internal, nullptr};
+  Zelk__s1 bit{"b", ZelkStandardPkg::Bit, &design, Zelk::Internal, nullptr};
+  Zelk__s1 state{"state", &types.state, &design, Zelk::Internal, nullptr};
+  Zelk__s1 rec{"rec", &types.record, &design, Zelk::Internal, nullptr};
+  Zelk__s1 pair{"pair", &types.intPair, &design, Zelk::Internal, nullptr};
+  Zelk__s1 quiet{"quiet", ZelkStdLogic::Std_ulogic, &design, Zelk::Internal, nullptr};
+  Zelk__s1 port{"CLK", ZelkStdLogic::Std_ulogic, &sub, Zelk::PortIn, nullptr};
+  Zelk__s1 global{"g", ZelkStdLogic::Std_ulogic, &pkg, Zelk::Internal, ZelkSA::charToMem(3)};
+
+  Design() {
+    top.addChild(&design);
+    design.addChild(&sub);
+    design.addChild(&empty);
+    sub.connectSig("CLK", &clk, nullptr, nullptr);
+  }
+};
+
+// Step k, at k * 10 ns: every signal takes a value that depends on k.
+class Stimulus : public Zelk__s7 {
+ public:
+  explicit Stimulus(Design& d) : Zelk__s7("trace_test.vhd", ":stimulus", &d.design), m_d(d) {
+    for (Zelk__s1* s : {&d.clk, &d.bus, &d.count, &d.x, &d.t, &d.flag, &d.bit, &d.state, &d.rec, &d.pair}) {
+      m_drivers.push_back(std::make_unique<Zelk__s2>(this, s, nullptr));
+      m_drivers.back()->__f5();
+    }
+  }
+  void execute() override {
+    const int32_t k = m_step++;
+    auto buf = [&](std::size_t i) { return m_drivers[i]->valueBuffer(); };
+    buf(0)[0] = k % 2 ? 3 : 2;                                                   // clk '0' / '1'
+    for (int32_t e = 0; e < 4; ++e) buf(1)[e] = static_cast<unsigned char>((k + e) % 9);  // bus
+    zelkStore<int32_t>(buf(2), k - 2);                                           // count
+    zelkStore<double>(buf(3), 0.5 * k);                                          // x
+    zelkStore<int64_t>(buf(4), int64_t(k) * 1000);                               // t
+    buf(5)[0] = static_cast<unsigned char>(k % 2);                               // flag
+    buf(6)[0] = static_cast<unsigned char>((k / 2) % 2);                         // b
+    buf(7)[0] = static_cast<unsigned char>(k % 3);                               // state
+    zelkStore<int32_t>(buf(8), 100 * k);                                         // rec.a
+    buf(8)[m_d.types.record.fieldOffset(1)] = k > 2 ? 3 : 4;                     // rec.b '1' / 'Z'
+    zelkStore<int32_t>(buf(9), k);                                               // pair(0)
+    zelkStore<int32_t>(buf(9) + 4, -k);                                          // pair(1)
+    for (auto& d : m_drivers) d->__f25();
+    globalKernel.processWait(this, 10 * kNs);
+  }
+
+ private:
+  Design& m_d;
+  std::vector<std::unique_ptr<Zelk__s2>> m_drivers;
+  int32_t m_step = 0;
+};
+
+class TraceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZelkSimulator::instance().clearForTests();
+    m_design = std::make_unique<Design>();
+    m_stimulus = std::make_unique<Stimulus>(*m_design);
+    globalDesign.addProcess(m_stimulus.get(), 255);
+    ZelkSimulator::instance().setTop(&m_design->top);
+    m_dir = std::filesystem::temp_directory_path() /
+            ("trace_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(m_dir);
+  }
+  void TearDown() override {
+    ZelkSimulator::instance().clearForTests();
+    m_stimulus.reset();
+    m_design.reset();
+    std::filesystem::remove_all(m_dir);
+  }
+  std::string file(const char* name) const { return (m_dir / name).string(); }
+
+  std::unique_ptr<Design> m_design;
+  std::unique_ptr<Stimulus> m_stimulus;
+  std::filesystem::path m_dir;
+};
+
+TEST_F(TraceTest, ConsoleWalkListsTheDesignThenThePackages) {
+  std::vector<std::string> paths;
+  for (Zelk__s1* s : ZelkConsole::allSignals()) paths.push_back(ZelkConsole::signalPath(s));
+  std::vector<std::string> expected = {"/design/clk",  "/design/bus",  "/design/count", "/design/x",
+                                       "/design/t",    "/design/flag", "/design/b",     "/design/state",
+                                       "/design/rec",  "/design/pair", "/design/quiet", "/design/sub/CLK",
+                                       "/PKG/g"};
+  EXPECT_EQ(paths, expected);
+  std::vector<std::string> scopes;
+  for (Zelk__s6* r : ZelkConsole::regions()) scopes.push_back(r->path());
+  EXPECT_EQ(scopes, (std::vector<std::string>{"/design", "/design/sub", "/design/empty", "/PKG"}));
+  EXPECT_TRUE(ZelkConsole::pathMatches("/design/sub/CLK", "/DESIGN/*/clk"));
+  EXPECT_FALSE(ZelkConsole::pathMatches("/design/sub/CLK", "clk"));
+}
+
+TEST_F(TraceTest, EveryKindOfSignalIsDumpedAndReadsBackAtEachTime) {
+  ZelkVcdTrace trace;
+  std::string error;
+  ASSERT_TRUE(trace.open(file("all.vcd"), error)) << error;
+  for (Zelk__s6* r : ZelkConsole::regions()) trace.addScope(r->path());
+  for (Zelk__s1* s : ZelkConsole::allSignals()) trace.add(s);
+  ZelkSimulator& sim = ZelkSimulator::instance();
+  sim.initialize();
+  trace.start();
+  sim.runFor(25 * kNs);
+  trace.flush();
+
+  // Written as the run goes: the values of 20 ns are in the file before it is closed.
+  VcdFile early = readVcd(file("all.vcd"));
+  ASSERT_TRUE(early.ok) << early.error;
+  EXPECT_EQ(early.valueAt("/design/count", 20 * kNs), "0");
+
+  sim.runFor(40 * kNs);  // to 65 ns
+  trace.close();
+  EXPECT_FALSE(trace.isOpen());
+
+  VcdFile vcd = readVcd(file("all.vcd"));
+  ASSERT_TRUE(vcd.ok) << vcd.error;
+  EXPECT_EQ(vcd.timescale, "1 fs");
+  EXPECT_EQ(vcd.lastTime, 65 * kNs);  // the dump covers the whole run
+  // One scope per region, those without signals too.
+  EXPECT_EQ(vcd.scopes, (std::vector<std::string>{"/design", "/design/sub", "/design/empty", "/PKG"}));
+
+  struct Declared {
+    const char* path;
+    const char* type;
+    int bits;
+    const char* range;
+  };
+  for (const Declared& d : std::initializer_list<Declared>{{"/design/clk", "wire", 1, ""},
+                                                           {"/design/bus", "wire", 4, "[3:0]"},
+                                                           {"/design/count", "integer", 32, ""},
+                                                           {"/design/x", "real", 64, ""},
+                                                           {"/design/t", "time", 64, ""},
+                                                           {"/design/flag", "wire", 1, ""},
+                                                           {"/design/b", "wire", 1, ""},
+                                                           {"/design/state", "integer", 32, ""},
+                                                           {"/design/rec.a", "integer", 32, ""},
+                                                           {"/design/rec.b", "wire", 1, ""},
+                                                           {"/design/pair(0)", "integer", 32, ""},
+                                                           {"/design/pair(1)", "integer", 32, ""},
+                                                           {"/design/sub/CLK", "wire", 1, ""},
+                                                           {"/PKG/g", "wire", 1, ""}}) {
+    const VcdVar* v = vcd.find(d.path);
+    ASSERT_NE(v, nullptr) << d.path;
+    EXPECT_EQ(v->type, d.type) << d.path;
+    EXPECT_EQ(v->bits, d.bits) << d.path;
+    EXPECT_EQ(v->range, d.range) << d.path;
+  }
+  // The port shares the net of its actual, and with it the identifier code.
+  EXPECT_EQ(vcd.find("/design/sub/CLK")->code, vcd.find("/design/clk")->code);
+  EXPECT_NE(vcd.find("/design/quiet")->code, vcd.find("/design/clk")->code);
+  // The literal names of the enumeration in a comment of the header.
+  bool commented = false;
+  for (const std::string& c : vcd.comments) commented = commented || c == "state: 0=IDLE 1=RUN 2=DONE";
+  EXPECT_TRUE(commented);
+
+  for (int32_t k = 0; k <= 6; ++k) {
+    SCOPED_TRACE("step " + std::to_string(k));
+    int64_t at = k * 10 * kNs;
+    EXPECT_EQ(vcd.valueAt("/design/clk", at), k % 2 ? "1" : "0");
+    std::string bus;
+    for (int32_t e = 0; e < 4; ++e) bus += "ux01zwlh-"[(k + e) % 9];
+    EXPECT_EQ(vcd.valueAt("/design/bus", at), bus);
+    EXPECT_EQ(vcdInteger(vcd.valueAt("/design/count", at), 32), k - 2);
+    EXPECT_EQ(std::strtod(vcd.valueAt("/design/x", at).c_str(), nullptr), 0.5 * k);
+    EXPECT_EQ(vcdInteger(vcd.valueAt("/design/t", at), 64), int64_t(k) * 1000);
+    EXPECT_EQ(vcd.valueAt("/design/flag", at), k % 2 ? "1" : "0");
+    EXPECT_EQ(vcd.valueAt("/design/b", at), (k / 2) % 2 ? "1" : "0");
+    EXPECT_EQ(vcdInteger(vcd.valueAt("/design/state", at), 32), k % 3);
+    EXPECT_EQ(vcdInteger(vcd.valueAt("/design/rec.a", at), 32), 100 * k);
+    EXPECT_EQ(vcd.valueAt("/design/rec.b", at), k > 2 ? "1" : "z");
+    EXPECT_EQ(vcdInteger(vcd.valueAt("/design/pair(0)", at), 32), k);
+    EXPECT_EQ(vcdInteger(vcd.valueAt("/design/pair(1)", at), 32), -k);
+    EXPECT_EQ(vcd.valueAt("/design/sub/CLK", at), vcd.valueAt("/design/clk", at));
+  }
+  // A negative INTEGER carries all its 32 bits; a positive one needs no leading zeros.
+  EXPECT_EQ(vcd.valueAt("/design/count", 0), std::string(31, '1') + "0");
+  EXPECT_EQ(vcd.valueAt("/design/count", 50 * kNs), "11");
+  // Signals that never change have their initial value only.
+  EXPECT_EQ(vcd.valueAt("/design/quiet", 60 * kNs), "u");
+  EXPECT_EQ(vcd.changeCount("/design/quiet"), 1u);
+  EXPECT_EQ(vcd.valueAt("/PKG/g", 60 * kNs), "1");
+  // The clock: the initial 'U', then one change per step.
+  EXPECT_EQ(vcd.changeCount("/design/clk"), 8u);
+}
+
+TEST_F(TraceTest, OnlyTheAddedSignalsAndTheirScopesAreDumped) {
+  ZelkVcdTrace trace;
+  std::string error;
+  ASSERT_TRUE(trace.open(file("some.vcd"), error)) << error;
+  EXPECT_FALSE(trace.open(file("other.vcd"), error));
+  EXPECT_NE(error.find("already open"), std::string::npos);
+  EXPECT_TRUE(trace.add(&m_design->port));
+  EXPECT_FALSE(trace.add(&m_design->port));
+  ZelkSimulator::instance().initialize();
+  trace.start();
+  ZelkSimulator::instance().runFor(15 * kNs);
+  trace.close();
+  VcdFile vcd = readVcd(file("some.vcd"));
+  ASSERT_TRUE(vcd.ok) << vcd.error;
+  ASSERT_EQ(vcd.vars.size(), 1u);
+  EXPECT_EQ(vcd.vars[0].path, "/design/sub/CLK");
+  EXPECT_EQ(vcd.scopes, (std::vector<std::string>{"/design", "/design/sub"}));
+  EXPECT_EQ(vcd.valueAt("/design/sub/CLK", 10 * kNs), "1");
+}
+
+TEST_F(TraceTest, ViewerConverterAcceptsTheDump) {
+  if (std::system("command -v vcd2fst >/dev/null 2>&1 && command -v fst2vcd >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "vcd2fst or fst2vcd is not installed";
+  ZelkVcdTrace trace;
+  std::string error;
+  ASSERT_TRUE(trace.open(file("view.vcd"), error)) << error;
+  for (Zelk__s1* s : ZelkConsole::allSignals()) trace.add(s);
+  ZelkSimulator::instance().initialize();
+  trace.start();
+  ZelkSimulator::instance().runFor(45 * kNs);
+  trace.close();
+  std::string cmd = "vcd2fst '" + file("view.vcd") + "' '" + file("view.fst") + "' >'" + file("log") +
+                    "' 2>&1 && fst2vcd '" + file("view.fst") + "' >'" + file("back.vcd") + "' 2>>'" + file("log") + "'";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  VcdFile ours = readVcd(file("view.vcd"));
+  VcdFile back = readVcd(file("back.vcd"));
+  ASSERT_TRUE(ours.ok) << ours.error;
+  ASSERT_TRUE(back.ok) << back.error;
+  ASSERT_EQ(back.vars.size(), ours.vars.size());
+  for (const VcdVar& v : ours.vars) {
+    ASSERT_NE(back.find(v.path), nullptr) << v.path;
+    for (int64_t at = 0; at <= 45 * kNs; at += 5 * kNs) {
+      std::string a = ours.valueAt(v.path, at), b = back.valueAt(v.path, at);
+      if (v.type == "integer" || v.type == "time")
+        EXPECT_EQ(vcdInteger(a, v.bits), vcdInteger(b, v.bits)) << v.path << " at " << at;
+      else if (v.type == "real")
+        EXPECT_EQ(std::strtod(a.c_str(), nullptr), std::strtod(b.c_str(), nullptr)) << v.path << " at " << at;
+      else
+        EXPECT_EQ(a, b) << v.path << " at " << at;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The command line and the exit codes of the executable.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "top/run_exe.h"
+
+namespace {
+
+using OptionsTest = ExeTest;
+
+TEST_F(OptionsTest, HelpAndVersionExitWithZero) {
+  for (const char* opt : {"-h", "--help"}) {
+    ExeResult r = run({opt});
+    EXPECT_EQ(r.code, 0) << opt;
+    EXPECT_TRUE(contains(r.out, "usage: ")) << r.out;
+    for (const char* o : {"-run TIME", "-tclbatch FILE", "-vcd FILE", "-stop-level LEVEL", "-i", "--version"})
+      EXPECT_TRUE(contains(r.out, o)) << o;
+  }
+  ExeResult v = run({"--version"});
+  EXPECT_EQ(v.code, 0);
+  EXPECT_TRUE(contains(v.out, "0.1.0")) << v.out;
+}
+
+TEST_F(OptionsTest, BadCommandLinesPrintTheUsageAndExitWithTwo) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"-bogus"}, "unknown option \"-bogus\""},
+           {{"extra"}, "unknown option \"extra\""},
+           {{"-run"}, "option -run needs"},
+           {{"-run", "5 parsecs"}, "bad time unit \"parsecs\""},
+           {{"-run", "-1 ns"}, "bad time \"-1 ns\""},
+           {{"-tclbatch"}, "option -tclbatch needs"},
+           {{"-tclbatch", "no-such-script.tcl"}, "cannot read the script \"no-such-script.tcl\""},
+           {{"-vcd"}, "option -vcd needs"},
+           {{"-stop-level"}, "option -stop-level needs"},
+           {{"-stop-level", "loud"}, "bad stop level \"loud\""},
+           {{"-run", "1 us", "-i", "--nothing"}, "unknown option \"--nothing\""},
+       }) {
+    SCOPED_TRACE(c.args[0]);
+    ExeResult r = run(c.args, "puts ran\n");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(contains(r.err, c.message)) << r.err;
+    EXPECT_TRUE(contains(r.err, "usage: ")) << r.err;
+    EXPECT_FALSE(contains(r.out, "ran"));
+  }
+}
+
+TEST_F(OptionsTest, RunThenQuit) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"-run", "1us"}, {"-run", "1 us"}, {"-run", "1", "us"}, {"-run", "2500ps"}}) {
+    SCOPED_TRACE(args[1]);
+    std::vector<std::string> all = args;
+    all.insert(all.end(), {"-stop-level", "none"});  // a report of the design does not stop it
+    ExeResult r = run(all, "puts read-stdin\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_FALSE(contains(r.out, "read-stdin"));  // -run quits without reading commands
+  }
+}
+
+// -run all ends when nothing is left to happen; a design that never ends is stopped by Ctrl-C,
+// and the interrupted run gives exit code 1.
+TEST_F(OptionsTest, RunAllEndsByItselfOrByInterrupt) {
+  bool interrupted = false;
+  ExeResult r = run({"-run", "all"}, "", [&](pid_t pid) {
+    if (waitForExit(pid, std::chrono::milliseconds(1500))) return;
+    interrupted = true;
+    kill(pid, SIGINT);
+  });
+  EXPECT_EQ(r.signal, 0);
+  if (interrupted) {
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(contains(r.err, "error: run interrupted at ")) << r.err;
+  } else {
+    EXPECT_EQ(r.code, 0) << r.err;
+  }
+}
+
+TEST_F(OptionsTest, InteractiveStaysInTheConsoleAfterRunAndBatch) {
+  writeFile(path("s.tcl"), "run 2 us\n");
+  ExeResult r = run({"-stop-level", "none", "-run", "1us", "-tclbatch", "s.tcl", "-i"}, "puts \"T [now]\"\nquit 9\n");
+  EXPECT_EQ(r.code, 9) << r.err;
+  EXPECT_TRUE(contains(r.out, "T 3 us\n")) << r.out;  // in command-line order: 1 us, then 2 us
+}
+
+TEST_F(OptionsTest, BatchScriptRunsThenQuits) {
+  writeFile(path("s.tcl"),
+            "run 500 ns\nputs \"T [now]\"\nproc more {t} { run $t }\nmore {250 ns}\nputs \"T [now]\"\n"
+            "puts [expr {[llength [signals]] >= 0}]\n");
+  ExeResult r = run({"-tclbatch", "s.tcl", "-stop-level", "none"}, "puts read-stdin\n");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(contains(r.out, "T 500 ns\nT 750 ns\n1\n")) << r.out;
+  EXPECT_FALSE(contains(r.out, "read-stdin"));
+}
+
+TEST_F(OptionsTest, BatchScriptEndsAtItsFirstErrorWithCodeOne) {
+  writeFile(path("bad.tcl"), "puts before\nrun 5 parsecs\nputs after\n");
+  ExeResult r = run({"-tclbatch", "bad.tcl"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_TRUE(contains(r.out, "before\n"));
+  EXPECT_FALSE(contains(r.out, "after"));
+  EXPECT_TRUE(contains(r.err, "bad time unit \"parsecs\"")) << r.err;
+  EXPECT_TRUE(contains(r.err, "bad.tcl\" line 2")) << r.err;  // where it failed
+
+  // quit in a script: its code, and nothing after it runs, not even -i's console.
+  writeFile(path("quit.tcl"), "quit 6\nputs after\n");
+  ExeResult q = run({"-tclbatch", "quit.tcl", "-i"}, "puts console\n");
+  EXPECT_EQ(q.code, 6);
+  EXPECT_FALSE(contains(q.out, "after"));
+  EXPECT_FALSE(contains(q.out, "console"));
+}
+
+TEST_F(OptionsTest, UnwritableTraceFileEndsWithCodeOne) {
+  ExeResult r = run({"-run", "1us", "-vcd", "/no/such/dir/out.vcd"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_TRUE(contains(r.err, "cannot open \"/no/such/dir/out.vcd\"")) << r.err;
+}
+
+// A report at or above the stop level stops the run and the exit code is 1. Needs a design
+// whose processes report something; skipped while none does.
+TEST_F(OptionsTest, StopLevelStopsTheRunAndGivesCodeOne) {
+  ExeResult quiet = run({"-run", "100us", "-stop-level", "none"}, "");
+  ASSERT_EQ(quiet.code, 0) << quiet.err;
+  bool processReports = false;
+  for (const std::string& l : lines(quiet.out)) processReports = processReports || (l.rfind("** ", 0) == 0 && contains(l, "/:"));
+  if (!processReports) GTEST_SKIP() << "no process reports in this build";
+  ExeResult r = run({"-stop-level", "note"}, "run 100 us\nputs \"T [now]\"\n");
+  EXPECT_EQ(r.code, 1) << r.err;
+  EXPECT_TRUE(contains(r.out, "T ")) << r.out;  // the console kept control
+  EXPECT_FALSE(contains(r.out, "T 100 us")) << r.out;  // the run stopped at the first report
+}
+
+}  // namespace
