@@ -8,11 +8,16 @@ runs=${1:-5}
 vhd="$root/../shared/bench/counter.vhd"
 [ -f "$vhd" ] || { echo "counter.vhd not found at $vhd" >&2; exit 2; }
 
-if ! command -v ghdl >/dev/null 2>&1; then
+# GHDL, and GNU time for the peak resident size (measured from a small parent process, so
+# that the size of this script's interpreter does not count).
+missing=()
+command -v ghdl >/dev/null 2>&1 || missing+=(ghdl-llvm)
+[ -x /usr/bin/time ] || missing+=(time)
+if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   DEBIAN_FRONTEND=noninteractive $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q ghdl-llvm </dev/null
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}" </dev/null
 fi
 
 bash "$root/scripts/build.sh" release counter >/dev/null
@@ -24,18 +29,17 @@ trap 'rm -rf "$work"' EXIT
 theirs="$work/counter"
 
 python3 - "$runs" "$ours" "$theirs" <<'PY'
-import os, statistics, subprocess, sys, time
+import statistics, subprocess, sys, time
 runs, ours, theirs = int(sys.argv[1]), sys.argv[2], sys.argv[3]
 
 def run(exe):
     start = time.perf_counter()
-    p = subprocess.Popen([exe], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-    out = p.stdout.read().decode()
-    _, status, usage = os.wait4(p.pid, 0)
+    p = subprocess.run(["/usr/bin/time", "-f", "%M", exe], capture_output=True, text=True)
     wall = time.perf_counter() - start
-    if status != 0:
-        sys.exit(f"{exe} failed ({status}): {out}")
-    return wall, usage.ru_maxrss, out.strip()
+    if p.returncode != 0:
+        sys.exit(f"{exe} failed ({p.returncode}): {p.stdout}{p.stderr}")
+    maxrss = int(p.stderr.strip().splitlines()[-1])
+    return wall, maxrss, p.stdout.strip()
 
 times = {"ours": [], "ghdl": []}
 rss = {"ours": 0, "ghdl": 0}
