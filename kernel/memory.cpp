@@ -68,7 +68,6 @@ namespace {
 struct Pools {
   ZelkArena transient;  // reclaimed after each process run
   ZelkArena permanent;  // elaboration results and kept bounds records
-  bool inRun = false;
 };
 Pools& pools() {
   static Pools* p = new Pools;  // never destroyed: used until the very end of the program
@@ -78,11 +77,21 @@ Pools& pools() {
 
 void* ZelkMemPool::getTransientMemorySlow(std::size_t bytes) {
   Pools& p = pools();
-  if (!p.inRun) return p.permanent.allocate(bytes);
+  if (!s_inRun) return p.permanent.allocate(bytes);
   p.transient.commitSpan(s_fastNext);
   void* result = p.transient.allocate(bytes);
   p.transient.freeSpan(s_fastNext, s_fastEnd);
+  s_spilled = true;
   return result;
+}
+
+void ZelkMemPool::endRunSlow() {
+  Pools& p = pools();
+  p.transient.commitSpan(s_fastNext);
+  p.transient.reset();
+  p.transient.freeSpan(s_fastNext, s_fastEnd);
+  s_runStart = s_fastNext;
+  s_spilled = false;
 }
 
 ZelkConstraints* ZelkMemPool::getZelkConstraints(int32_t count) {
@@ -92,25 +101,9 @@ ZelkConstraints* ZelkMemPool::getZelkConstraints(int32_t count) {
   return c;
 }
 
-void ZelkMemPool::beginRun() {
-  Pools& p = pools();
-  p.inRun = true;
-  p.transient.freeSpan(s_fastNext, s_fastEnd);
-}
-
-void ZelkMemPool::endRun() {
-  Pools& p = pools();
-  p.transient.commitSpan(s_fastNext);
-  s_fastNext = s_fastEnd = nullptr;
-  p.inRun = false;
-  p.transient.reset();
-}
-
-bool ZelkMemPool::inRun() { return pools().inRun; }
-
 std::size_t ZelkMemPool::transientBytesInUse() {
   Pools& p = pools();
-  if (p.inRun) p.transient.commitSpan(s_fastNext);
+  p.transient.commitSpan(s_fastNext);
   return p.transient.bytesInUse();
 }
 

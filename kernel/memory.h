@@ -57,7 +57,7 @@ class ZelkMemPool {
   static void* getTransientMemory(std::size_t bytes) {
     // The common case: a process run taking a little more from the current chunk.
     std::size_t n = (bytes + 15) & ~std::size_t(15);
-    if (s_fastEnd - s_fastNext >= std::ptrdiff_t(n) && n != 0) {
+    if (s_inRun && n != 0 && s_fastEnd - s_fastNext >= std::ptrdiff_t(n)) {
       void* p = s_fastNext;
       s_fastNext += n;
       return p;
@@ -67,18 +67,27 @@ class ZelkMemPool {
   // `count` bounds records that the caller keeps and refills; never reclaimed.
   static ZelkConstraints* getZelkConstraints(int32_t count);
 
-  // Kernel side: whether transient memory is reclaimed after the current run, and the reset.
-  static void beginRun();
-  static void endRun();
-  static bool inRun();
+  // Kernel side: a process run begins (transient memory is reclaimed when it ends).
+  static void beginRun() {
+    s_inRun = true;
+    s_runStart = s_fastNext;
+  }
+  static void endRun() {
+    s_inRun = false;
+    if (s_fastNext != s_runStart || s_spilled) endRunSlow();
+  }
+  static bool inRun() { return s_inRun; }
   static std::size_t transientBytesInUse();
 
  private:
   static void* getTransientMemorySlow(std::size_t bytes);
-  friend class ZelkArena;
-  // The free part of the current transient chunk while a process runs (empty otherwise).
+  static void endRunSlow();
+  // The free part of the current transient chunk, and where the current run started in it.
   static inline unsigned char* s_fastNext = nullptr;
   static inline unsigned char* s_fastEnd = nullptr;
+  static inline unsigned char* s_runStart = nullptr;
+  static inline bool s_inRun = false;
+  static inline bool s_spilled = false;  // the run went on in another chunk
 };
 
 // Boxing of scalar values into bytes, for initial values. The bytes live as transient memory.

@@ -141,5 +141,6 @@ class Zelk__s2 {
   int32_t m_deltaLo = INT32_MAX, m_deltaHi = -1;  // elements with a value in m_delta
   uint32_t m_flags = 0;
   bool m_deltaQueued = false;
+  bool m_deltaAll = false;               // every element has a value in m_delta
   bool m_declared = false;
 };

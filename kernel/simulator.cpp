@@ -303,8 +303,16 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
       int32_t lo = d->m_deltaLo, hi = d->m_deltaHi;
       d->m_deltaLo = INT32_MAX;
       d->m_deltaHi = -1;
-      if (hi < lo) continue;
       unsigned char* mask = d->m_deltaMask.data();
+      if (d->m_deltaAll) {
+        // A whole assignment (perhaps followed by partial ones): every element at once.
+        d->m_deltaAll = false;
+        std::memcpy(d->m_driving.data(), d->m_delta.data(), d->m_driving.size());
+        if (hi >= lo) std::memset(mask + lo, 0, std::size_t(hi - lo + 1));
+        markDirty(net, 0, net->elementCount() - 1, I.dirtyNets);
+        continue;
+      }
+      if (hi < lo) continue;
       if (net->byteElements) {
         unsigned char* driving = d->m_driving.data();
         const unsigned char* delta = d->m_delta.data();
@@ -362,19 +370,20 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
       net->dirty = false;
       bool changed = false;
       const std::size_t ndrv = net->drivers.size();
-      if (ndrv == 1 && net->byteElements) {
-        // The common case: one driver, one byte per element.
-        const unsigned char* src = net->drivers[0]->m_driving.data();
-        unsigned char* dst = net->value.data();
-        unsigned char* last = net->lastValue.data();
-        for (int32_t e = net->dirtyLo; e <= net->dirtyHi; ++e) {
-          if (dst[e] == src[e]) continue;
-          last[e] = dst[e];
-          dst[e] = src[e];
-          if (net->hasRangeItems) net->elementEventCycle[std::size_t(e)] = m_cycle;
-          changed = true;
-        }
-        if (changed) {
+      if (ndrv == 1 && !net->hasRangeItems) {
+        // The common case: one driver and no element ranges to note; the dirty elements
+        // compared and copied as one run of bytes.
+        int32_t from = net->slots[std::size_t(net->dirtyLo)].offset;
+        const ZelkScalarSlot& lastSlot = net->slots[std::size_t(net->dirtyHi)];
+        std::size_t bytes = std::size_t(lastSlot.offset + lastSlot.size - from);
+        const unsigned char* src = net->drivers[0]->m_driving.data() + from;
+        unsigned char* dst = net->value.data() + from;
+        bool differs = bytes == 1 ? *dst != *src : std::memcmp(dst, src, bytes) != 0;
+        if (differs) {
+          // 'LAST_VALUE: the whole value just before this event.
+          std::memcpy(net->lastValue.data(), net->value.data(), net->value.size());
+          if (bytes == 1) *dst = *src;
+          else std::memcpy(dst, src, bytes);
           net->eventCycle = m_cycle;
           net->lastEventTime = m_now;
           I.changedNets.push_back(net);
@@ -412,7 +421,8 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
         }
         unsigned char* dst = net->value.data() + s.offset;
         if (std::memcmp(dst, src, std::size_t(s.size)) != 0) {
-          std::memcpy(net->lastValue.data() + s.offset, dst, std::size_t(s.size));
+          // 'LAST_VALUE: the whole value just before this event.
+          if (!changed) std::memcpy(net->lastValue.data(), net->value.data(), net->value.size());
           std::memcpy(dst, src, std::size_t(s.size));
           if (net->hasRangeItems) net->elementEventCycle[std::size_t(e)] = m_cycle;
           changed = true;
@@ -518,17 +528,13 @@ void Zelk__s2::assignNow(int32_t firstElem, int32_t count) {
   int32_t last = std::min(n - 1, firstElem + count - 1);
   if (firstElem < 0 || firstElem > last) return;
   int32_t base = slots[std::size_t(firstElem)].offset;
-  m_deltaLo = std::min(m_deltaLo, firstElem);
-  m_deltaHi = std::max(m_deltaHi, last);
   if (firstElem == 0 && last == n - 1) {
-    if (n == 1 && net->value.size() == 1) {
-      m_delta[0] = m_buffer[0];
-      m_deltaMask[0] = 1;
-    } else {
-      std::memcpy(m_delta.data(), m_buffer.data(), net->value.size());
-      std::memset(m_deltaMask.data(), 1, m_deltaMask.size());
-    }
+    if (net->value.size() == 1) m_delta[0] = m_buffer[0];
+    else std::memcpy(m_delta.data(), m_buffer.data(), net->value.size());
+    m_deltaAll = true;
   } else {
+    m_deltaLo = std::min(m_deltaLo, firstElem);
+    m_deltaHi = std::max(m_deltaHi, last);
     for (int32_t e = firstElem; e <= last; ++e) {
       const ZelkScalarSlot& s = slots[std::size_t(e)];
       std::memcpy(m_delta.data() + s.offset, m_buffer.data() + (s.offset - base), std::size_t(s.size));
