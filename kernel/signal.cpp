@@ -55,8 +55,6 @@ void Zelk__s1::setDefaultValue(const void*) {
   if (m_type && m_net && !m_net->value.empty()) m_type->writeDefault(m_value, constraints());
 }
 
-bool Zelk__s1::__f2() const { return m_net && m_net->eventCycle == ZelkSimulator::instance().cycle(); }
-
 const unsigned char* Zelk__s1::__f3() const {
   if (!m_net || m_net->lastValue.size() != m_net->value.size()) return m_value;
   return m_net->lastValue.data();

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "kernel/base.h"
+#include "kernel/net.h"
+#include "kernel/simulator.h"
 #include "kernel/types.h"
 
 class Zelk__s2;
@@ -48,7 +50,7 @@ class Zelk__s1 : public ZelkDeclaration {
   // The effective value bytes.
   unsigned char* value() const { return m_value; }
   // 'EVENT of the whole signal in the current delta cycle.
-  bool __f2() const;
+  bool __f2() const { return m_net && m_net->eventCycle == ZelkSimulator::currentCycle(); }
   // 'LAST_VALUE: bytes laid out as value().
   const unsigned char* __f3() const;
   // 'LAST_EVENT: NOW minus the time of the latest event, TIME'HIGH before any event.

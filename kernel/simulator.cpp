@@ -179,6 +179,7 @@ void ZelkSimulator::initialize() {
   m_now = 0;
   m_delta = 0;
   m_cycle = 0;
+  s_cycle = 0;
   try {
     finishElaboration();
   } catch (const ZelkError&) {
@@ -248,19 +249,15 @@ void ZelkSimulator::processWait(Zelk__s7* process, int64_t delay) {
 ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
   Impl& I = *m_impl;
   if (m_fatal) return ZelkStopReason::Fatal;
-  if (!m_initialized) {
-    // A stop asked for while the design was built or initialised ends this first run at once.
-    m_stopRequested = m_stopRequested && m_stopLevelHit;
-    initialize();
-    if (m_fatal) return ZelkStopReason::Fatal;
-    if (m_stopRequested || m_break.load(std::memory_order_relaxed)) {
-      m_stopRequested = false;
-      m_break.store(false, std::memory_order_relaxed);
-      return ZelkStopReason::Stopped;
-    }
-  }
-  m_stopRequested = false;
+  initialize();
+  if (m_fatal) return ZelkStopReason::Fatal;
   m_break.store(false, std::memory_order_relaxed);
+  if (m_stopRequested) {
+    // A stop asked for outside any run (while the design was built or initialised) ends this
+    // run before it advances.
+    m_stopRequested = false;
+    return ZelkStopReason::Stopped;
+  }
   for (;;) {
     bool haveDelta = !I.deltaDrivers.empty() || !I.deltaWakes.empty();
     if (haveDelta) {
@@ -293,7 +290,7 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
       m_delta = 0;
       I.deltasAtThisTime = 0;
     }
-    ++m_cycle;
+    s_cycle = ++m_cycle;
 
     // 1. Driver transactions due now.
     std::swap(I.deltaDrivers, I.deltaDriversRun);
@@ -503,6 +500,7 @@ void ZelkSimulator::clearForTests() {
   m_now = 0;
   m_delta = 0;
   m_cycle = 0;
+  s_cycle = 0;
   m_initialized = false;
   m_stopRequested = false;
   m_fatal = false;

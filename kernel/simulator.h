@@ -48,6 +48,8 @@ class ZelkSimulator {
   const int64_t* nowPointer() const { return &m_now; }
   int32_t delta() const { return m_delta; }
   uint64_t cycle() const { return m_cycle; }
+  // The current cycle's number, for 'EVENT tests on the hot path.
+  static uint64_t currentCycle() { return s_cycle; }
   bool initialized() const { return m_initialized; }
   Zelk__s7* currentProcess() const { return m_current; }
 
@@ -100,6 +102,7 @@ class ZelkSimulator {
   void finishElaboration();
 
   std::unique_ptr<Impl> m_impl;
+  static inline uint64_t s_cycle = 0;
   int64_t m_now = 0;
   int32_t m_delta = 0;
   uint64_t m_cycle = 0;
