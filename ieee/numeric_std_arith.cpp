@@ -4,6 +4,7 @@
 // Every vector operand is read through an alias (length-1 downto 0): element i, of weight 2**i
 // (for a SIGNED the leftmost element is the sign), is the byte at offset length-1-i. Operands
 // are mapped with TO_01 first; a result of 'X' elements stands for a metavalue in an operand.
+#include <bit>
 #include <cstring>
 
 #include "ieee/numeric_std.h"
@@ -28,6 +29,143 @@ constexpr unsigned char U = 0, X = 1, L0 = 2, L1 = 3;
 // The literal "0": one element '0', bounds (0 to 0).
 const unsigned char kZero[1] = {L0};
 const ZelkConstraints kZeroBounds(0, 0, Zelk::Ascending);
+
+// ---- "+" and "-" on operands without metavalues -----------------------------------------------
+// TO_01, RESIZE, TO_UNSIGNED/TO_SIGNED and ADD_UNSIGNED/ADD_SIGNED folded into one pass over
+// the bits. On '0', '1', 'L' and 'H' the result is the one of the operators' general path,
+// which handles everything else (null operands, metavalues, truncated integers).
+
+// An element as a bit: '0' and 'L' are 0, '1' and 'H' are 1; a metavalue carries kMeta.
+constexpr unsigned kMeta = 2;
+//                                  U      X      0  1  Z      W      L  H  -
+constexpr unsigned char kBitOf[9] = {kMeta, kMeta, 0, 1, kMeta, kMeta, 0, 1, kMeta};
+
+// Eight elements at a time, on little-endian machines. Of the codes 0 to 8, exactly '0', '1',
+// 'L' and 'H' (2, 3, 6, 7) have bit 1 set, and bit 0 is their value.
+constexpr bool kEightAtATime = std::endian::native == std::endian::little;
+constexpr uint64_t kEachByte = 0x0101010101010101;
+
+uint64_t load8(const unsigned char* p) { return zelkLoad<uint64_t>(p); }
+
+// The eight elements at p as eight bits, the leftmost the most significant; false if one of
+// them is a metavalue.
+bool gather8(const unsigned char* p, unsigned& bits) {
+  const uint64_t w = load8(p);
+  bits = unsigned(((w & kEachByte) * 0x8040201008040201) >> 56);
+  return (w & (2 * kEachByte)) == 2 * kEachByte;
+}
+
+// Eight bits as eight elements '0'/'1' at p, the most significant first.
+void spread8(unsigned bits, unsigned char* p) {
+  const uint64_t t = (uint64_t(bits) * kEachByte) & 0x0102040810204080;
+  zelkStore<uint64_t>(p, 2 * kEachByte + (((t + 0x7f * kEachByte) >> 7) & kEachByte));
+}
+
+// The m <= 64 elements at p as an m-bit number; false if one of them is a metavalue.
+bool packBits(const unsigned char* p, int32_t m, uint64_t& w) {
+  w = 0;
+  bool ok = true;
+  int32_t k = 0;
+  if constexpr (kEightAtATime) {
+    for (; k + 8 <= m; k += 8) {
+      unsigned bits;
+      ok &= gather8(p + k, bits);
+      w = (w << 8) | bits;
+    }
+  }
+  unsigned seen = 0;
+  for (; k < m; ++k) {
+    const unsigned b = kBitOf[p[k]];
+    seen |= b;
+    w = (w << 1) | (b & 1u);
+  }
+  return ok && !(seen & kMeta);
+}
+
+// The low n <= 64 bits of s as n elements '0'/'1' at out, the most significant first.
+void unpackBits(uint64_t s, int32_t n, unsigned char* out) {
+  int32_t k = 0;
+  if constexpr (kEightAtATime) {
+    for (; k + 8 <= n; k += 8) spread8(unsigned(s >> (n - 8 - k)) & 0xffu, out + k);
+  }
+  for (; k < n; ++k) out[k] = static_cast<unsigned char>(L0 + ((s >> (n - 1 - k)) & 1u));
+}
+
+// A vector operand RESIZEd to the working length: beyond its own elements, `fill` ('0' for
+// UNSIGNED, the sign for SIGNED). Its length is at most the working length.
+struct VectorBits {
+  const unsigned char* bytes;
+  int32_t length;
+  unsigned fill;
+  // Bit i (weight 2**i).
+  unsigned operator()(int32_t i) const { return i < length ? kBitOf[bytes[length - 1 - i]] : fill; }
+  // The low n <= 64 bits; false for a metavalue.
+  bool word(int32_t n, uint64_t& w) const {
+    if (!packBits(bytes, length, w)) return false;
+    if ((fill & 1u) && length < n) w |= ~uint64_t(0) << length;
+    return true;
+  }
+};
+
+// TO_UNSIGNED or TO_SIGNED of an integer: its two's complement, sign-extended.
+struct IntegerBits {
+  uint64_t twos;
+  unsigned operator()(int32_t i) const { return unsigned(twos >> (i < 63 ? i : 63)) & 1u; }
+  bool word(int32_t, uint64_t& w) const {
+    w = twos;
+    return true;
+  }
+};
+
+// L + R, or L + (not R) + 1 for "-": n elements, bounds (n-1 downto 0), in transient memory.
+// Null when an operand holds a metavalue.
+template <typename A, typename B>
+unsigned char* addBits(ZelkConstraints* result, int32_t n, A a, B b, bool subtract) {
+  unsigned char* out;
+  if (n <= 64) {
+    // In one machine word, modulo 2**64: the low n bits are the sum modulo 2**n.
+    uint64_t x, y;
+    if (!a.word(n, x) || !b.word(n, y)) return nullptr;
+    out = static_cast<unsigned char*>(ZelkMemPool::getTransientMemory(std::size_t(n)));
+    unpackBits(subtract ? x + ~y + 1 : x + y, n, out);
+  } else {
+    out = static_cast<unsigned char*>(ZelkMemPool::getTransientMemory(std::size_t(n)));
+    const unsigned invert = subtract ? 1u : 0u;
+    unsigned carry = invert;
+    unsigned seen = 0;
+    for (int32_t i = 0; i < n; ++i) {
+      const unsigned x = a(i);
+      const unsigned y = b(i) ^ invert;
+      seen |= x | y;
+      const unsigned half = x ^ y;
+      out[n - 1 - i] = static_cast<unsigned char>(L0 + ((half ^ carry) & 1u));
+      carry = (x & y) | (carry & half);
+    }
+    if (seen & kMeta) return nullptr;
+  }
+  result->setConstraints(n - 1, 0, Zelk::Descending);
+  return out;
+}
+
+// "+" or "-" of a vector and an integer converted to the vector's length, the integer on the
+// left or on the right. Null when the general path has to run: a null vector, a negative
+// NATURAL, an integer that does not fit (the conversion reports it), or a metavalue.
+template <bool isSigned, bool subtract, bool integerOnLeft>
+unsigned char* addInteger(ZelkConstraints* result, const unsigned char* v, const ZelkConstraints* vbounds, int32_t x) {
+  const int32_t n = vbounds->length();
+  if (n < 1) return nullptr;
+  if constexpr (isSigned) {
+    if (n < 32 && (int64_t(x) < -(int64_t(1) << (n - 1)) || int64_t(x) >= (int64_t(1) << (n - 1)))) return nullptr;
+  } else if (x < 0 || (n < 31 && (int64_t(x) >> n) != 0)) {
+    return nullptr;
+  }
+  const IntegerBits xb{uint64_t(int64_t(x))};
+  const VectorBits vb{v, n, 0};  // as long as the result: never extended
+  if constexpr (integerOnLeft)
+    return addBits(result, n, xb, vb, subtract);
+  else
+    return addBits(result, n, vb, xb, subtract);
+}
 
 }  // namespace
 
@@ -101,10 +239,16 @@ unsigned char* Ieee_numeric_std::addOrSubtract(bool isSigned, bool subtract, Zel
                                                Zelk__s4& r01, ZelkConstraints* result, const unsigned char* l,
                                                const ZelkConstraints* lb, const unsigned char* r,
                                                const ZelkConstraints* rb) {
-  ZelkType* const type = typeOf(isSigned);
   const int32_t ln = lb->length();
   const int32_t rn = rb->length();
   const int32_t n = FG(ln, rn);
+  if (ln >= 1 && rn >= 1) {
+    // Operands without metavalues: the whole operator in one pass.
+    const VectorBits lbits{l, ln, isSigned ? kBitOf[l[0]] : 0u};
+    const VectorBits rbits{r, rn, isSigned ? kBitOf[r[0]] : 0u};
+    if (unsigned char* out = addBits(result, n, lbits, rbits, subtract)) return out;
+  }
+  ZelkType* const type = typeOf(isSigned);
   setInt(size, n);
   unsigned char* a = resetVector(l01, type, n, U);
   unsigned char* b = resetVector(r01, type, n, U);
@@ -162,37 +306,41 @@ unsigned char* Ieee_numeric_std::Subtract104(ZelkConstraints* result, const unsi
 // ---- "+", "-" and "*" with an integer operand -------------------------------------------------
 // The integer becomes a vector of the other operand's length (TO_UNSIGNED for a NATURAL,
 // TO_SIGNED for an INTEGER, with their truncation warning); the two-vector operator does the
-// rest, and its result is copied once more.
+// rest, and its result is copied once more. FIRST is the one-pass form tried before ("+" and
+// "-"; "*" has none).
 
-#define ZELK_NSTD_VECTOR_INTEGER(NAME, OP, IS_SIGNED)                                                               \
+#define ZELK_NSTD_VECTOR_INTEGER(NAME, OP, IS_SIGNED, FIRST)                                                        \
   unsigned char* Ieee_numeric_std::NAME(ZelkConstraints* result, const unsigned char* l, const ZelkConstraints* lb, \
                                         int32_t r) {                                                                \
+    if (unsigned char* out = FIRST) return out;                                                                     \
     ZelkConstraints xb, ob;                                                                                         \
     const unsigned char* x = toVector(IS_SIGNED, &xb, r, lb->length());                                             \
     const unsigned char* o = OP(&ob, l, lb, x, &xb);                                                                \
     return returnCopy(result, o, &ob);                                                                              \
   }
-#define ZELK_NSTD_INTEGER_VECTOR(NAME, OP, IS_SIGNED)                                               \
+#define ZELK_NSTD_INTEGER_VECTOR(NAME, OP, IS_SIGNED, FIRST)                                        \
   unsigned char* Ieee_numeric_std::NAME(ZelkConstraints* result, int32_t l, const unsigned char* r, \
                                         const ZelkConstraints* rb) {                                \
+    if (unsigned char* out = FIRST) return out;                                                     \
     ZelkConstraints xb, ob;                                                                         \
     const unsigned char* x = toVector(IS_SIGNED, &xb, l, rb->length());                             \
     const unsigned char* o = OP(&ob, x, &xb, r, rb);                                                \
     return returnCopy(result, o, &ob);                                                              \
   }
 
-ZELK_NSTD_VECTOR_INTEGER(Add63, Add46, false)
-ZELK_NSTD_INTEGER_VECTOR(Add71, Add46, false)
-ZELK_NSTD_INTEGER_VECTOR(Add80, Add54, true)
-ZELK_NSTD_VECTOR_INTEGER(Add88, Add54, true)
-ZELK_NSTD_VECTOR_INTEGER(Subtract112, Subtract96, false)
-ZELK_NSTD_INTEGER_VECTOR(Subtract120, Subtract96, false)
-ZELK_NSTD_VECTOR_INTEGER(Subtract128, Subtract104, true)
-ZELK_NSTD_INTEGER_VECTOR(Subtract136, Subtract104, true)
-ZELK_NSTD_VECTOR_INTEGER(Multiply160, Multiply144, false)
-ZELK_NSTD_INTEGER_VECTOR(Multiply168, Multiply144, false)
-ZELK_NSTD_VECTOR_INTEGER(Multiply176, Multiply152, true)
-ZELK_NSTD_INTEGER_VECTOR(Multiply184, Multiply152, true)
+// addInteger<isSigned, subtract, integerOnLeft>
+ZELK_NSTD_VECTOR_INTEGER(Add63, Add46, false, (addInteger<false, false, false>(result, l, lb, r)))
+ZELK_NSTD_INTEGER_VECTOR(Add71, Add46, false, (addInteger<false, false, true>(result, r, rb, l)))
+ZELK_NSTD_INTEGER_VECTOR(Add80, Add54, true, (addInteger<true, false, true>(result, r, rb, l)))
+ZELK_NSTD_VECTOR_INTEGER(Add88, Add54, true, (addInteger<true, false, false>(result, l, lb, r)))
+ZELK_NSTD_VECTOR_INTEGER(Subtract112, Subtract96, false, (addInteger<false, true, false>(result, l, lb, r)))
+ZELK_NSTD_INTEGER_VECTOR(Subtract120, Subtract96, false, (addInteger<false, true, true>(result, r, rb, l)))
+ZELK_NSTD_VECTOR_INTEGER(Subtract128, Subtract104, true, (addInteger<true, true, false>(result, l, lb, r)))
+ZELK_NSTD_INTEGER_VECTOR(Subtract136, Subtract104, true, (addInteger<true, true, true>(result, r, rb, l)))
+ZELK_NSTD_VECTOR_INTEGER(Multiply160, Multiply144, false, nullptr)
+ZELK_NSTD_INTEGER_VECTOR(Multiply168, Multiply144, false, nullptr)
+ZELK_NSTD_VECTOR_INTEGER(Multiply176, Multiply152, true, nullptr)
+ZELK_NSTD_INTEGER_VECTOR(Multiply184, Multiply152, true, nullptr)
 
 #undef ZELK_NSTD_VECTOR_INTEGER
 #undef ZELK_NSTD_INTEGER_VECTOR

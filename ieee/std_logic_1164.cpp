@@ -1,5 +1,5 @@
 // IEEE std_logic_1164: the package object with its types and tables, the resolution function
-// and the logical operators.
+// and the logical operators on vectors (those on std_ulogic are inline in the header).
 #include "ieee/std_logic_1164.h"
 
 #include <array>
@@ -179,22 +179,6 @@ unsigned char Ieee_std_logic_1164::Gx(const unsigned char* values, const ZelkCon
   for (int32_t k = 0; k < n; ++k) *result = table[9 * *result + values[k]];
   return *result;
 }
-
-// ---- Logical operators on std_ulogic ---------------------------------------------------------
-
-unsigned char Ieee_std_logic_1164::G10(unsigned char l, unsigned char r) { return and_table.value()[9 * l + r]; }
-unsigned char Ieee_std_logic_1164::G18(unsigned char l, unsigned char r) {
-  return not_table.value()[and_table.value()[9 * l + r]];
-}
-unsigned char Ieee_std_logic_1164::G1g(unsigned char l, unsigned char r) { return or_table.value()[9 * l + r]; }
-unsigned char Ieee_std_logic_1164::G1q(unsigned char l, unsigned char r) {
-  return not_table.value()[or_table.value()[9 * l + r]];
-}
-unsigned char Ieee_std_logic_1164::G1y(unsigned char l, unsigned char r) { return xor_table.value()[9 * l + r]; }
-unsigned char Ieee_std_logic_1164::G1G(unsigned char l, unsigned char r) {
-  return not_table.value()[xor_table.value()[9 * l + r]];
-}
-unsigned char Ieee_std_logic_1164::G1M(unsigned char l) { return not_table.value()[l]; }
 
 // ---- Logical operators on vectors ------------------------------------------------------------
 

@@ -51,13 +51,21 @@ class Ieee_std_logic_1164 : public Zelk__s6 {
   unsigned char Gx(const unsigned char* values, const ZelkConstraints* bounds);
 
   // ---- Logical operators on std_ulogic (results in UX01) -------------------------------------
-  unsigned char G10(unsigned char l, unsigned char r);  // "and"
-  unsigned char G18(unsigned char l, unsigned char r);  // "nand"
-  unsigned char G1g(unsigned char l, unsigned char r);  // "or"
-  unsigned char G1q(unsigned char l, unsigned char r);  // "nor"
-  unsigned char G1y(unsigned char l, unsigned char r);  // "xor"
-  unsigned char G1G(unsigned char l, unsigned char r);  // "xnor"
-  unsigned char G1M(unsigned char l);                   // "not"
+  // One lookup in the package's tables, row = left operand; inline, since clocked and
+  // combinational code calls them on every evaluation.
+  unsigned char G10(unsigned char l, unsigned char r) { return and_table.value()[9 * l + r]; }  // "and"
+  unsigned char G18(unsigned char l, unsigned char r) {                                          // "nand"
+    return not_table.value()[and_table.value()[9 * l + r]];
+  }
+  unsigned char G1g(unsigned char l, unsigned char r) { return or_table.value()[9 * l + r]; }  // "or"
+  unsigned char G1q(unsigned char l, unsigned char r) {                                         // "nor"
+    return not_table.value()[or_table.value()[9 * l + r]];
+  }
+  unsigned char G1y(unsigned char l, unsigned char r) { return xor_table.value()[9 * l + r]; }  // "xor"
+  unsigned char G1G(unsigned char l, unsigned char r) {                                          // "xnor"
+    return not_table.value()[xor_table.value()[9 * l + r]];
+  }
+  unsigned char G1M(unsigned char l) { return not_table.value()[l]; }  // "not"
 
   // ---- Logical operators on vectors: result indexed 1 to l'LENGTH ---------------------------
   // std_logic_vector "and"
@@ -127,7 +135,7 @@ class Ieee_std_logic_1164 : public Zelk__s6 {
   // To_X01 (s : std_ulogic_vector) RETURN std_ulogic_vector
   unsigned char* G4M(ZelkConstraints* result, const unsigned char* s, const ZelkConstraints* sBounds);
   // To_X01 (s : std_ulogic) RETURN X01
-  unsigned char G4T(unsigned char s);
+  unsigned char G4T(unsigned char s) { return cvt_to_x01.value()[s]; }
   // To_X01 (b : BIT_VECTOR) RETURN std_logic_vector
   unsigned char* G4Z(ZelkConstraints* result, const unsigned char* b, const ZelkConstraints* bBounds);
   // To_X01 (b : BIT_VECTOR) RETURN std_ulogic_vector
@@ -139,7 +147,7 @@ class Ieee_std_logic_1164 : public Zelk__s6 {
   // To_X01Z (s : std_ulogic_vector) RETURN std_ulogic_vector
   unsigned char* G5p(ZelkConstraints* result, const unsigned char* s, const ZelkConstraints* sBounds);
   // To_X01Z (s : std_ulogic) RETURN X01Z
-  unsigned char G5v(unsigned char s);
+  unsigned char G5v(unsigned char s) { return cvt_to_x01z.value()[s]; }
   // To_X01Z (b : BIT_VECTOR) RETURN std_logic_vector
   unsigned char* G5B(ZelkConstraints* result, const unsigned char* b, const ZelkConstraints* bBounds);
   // To_X01Z (b : BIT_VECTOR) RETURN std_ulogic_vector
@@ -151,7 +159,7 @@ class Ieee_std_logic_1164 : public Zelk__s6 {
   // To_UX01 (s : std_ulogic_vector) RETURN std_ulogic_vector
   unsigned char* G60(ZelkConstraints* result, const unsigned char* s, const ZelkConstraints* sBounds);
   // To_UX01 (s : std_ulogic) RETURN UX01
-  unsigned char G66(unsigned char s);
+  unsigned char G66(unsigned char s) { return cvt_to_ux01.value()[s]; }
   // To_UX01 (b : BIT_VECTOR) RETURN std_logic_vector
   unsigned char* G6c(ZelkConstraints* result, const unsigned char* b, const ZelkConstraints* bBounds);
   // To_UX01 (b : BIT_VECTOR) RETURN std_ulogic_vector
@@ -161,8 +169,19 @@ class Ieee_std_logic_1164 : public Zelk__s6 {
 
   // ---- Edge detection: (signal s : std_ulogic) --------------------------------------------
   // `first` is not read; `offset` is the byte offset of the element in the signal's value.
-  bool G6w(Zelk__s1* signal, int32_t first, int32_t offset);  // rising_edge
-  bool G6C(Zelk__s1* signal, int32_t first, int32_t offset);  // falling_edge
+  // Inline: every clocked process evaluates one on each activation.
+  // rising_edge: s'EVENT AND To_X01(s) = '1' AND To_X01(s'LAST_VALUE) = '0'
+  bool G6w(Zelk__s1* signal, int32_t, int32_t offset) {
+    if (!signal->__f2()) return false;
+    if (G4T(signal->value()[offset]) != 3) return false;  // '1'
+    return G4T(signal->__f3()[offset]) == 2;              // '0'
+  }
+  // falling_edge: s'EVENT AND To_X01(s) = '0' AND To_X01(s'LAST_VALUE) = '1'
+  bool G6C(Zelk__s1* signal, int32_t, int32_t offset) {
+    if (!signal->__f2()) return false;
+    if (G4T(signal->value()[offset]) != 2) return false;  // '0'
+    return G4T(signal->__f3()[offset]) == 3;              // '1'
+  }
 
   // ---- Is_X ----------------------------------------------------------------------------------
   bool G6I(const unsigned char* s, const ZelkConstraints* sBounds);  // (s : std_ulogic_vector)

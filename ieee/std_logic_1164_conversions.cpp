@@ -1,5 +1,6 @@
 // IEEE std_logic_1164: conversions between BIT and the std_ulogic family, the strength
-// strippers To_X01, To_X01Z and To_UX01, rising_edge and falling_edge, and Is_X.
+// strippers To_X01, To_X01Z and To_UX01, and Is_X. The scalar strippers, rising_edge and
+// falling_edge are inline in the header.
 #include <cstddef>
 
 #include "ieee/std_logic_1164.h"
@@ -130,8 +131,6 @@ unsigned char* Ieee_std_logic_1164::G4M(ZelkConstraints* result, const unsigned 
   return convertAscending(V4O, &std_ulogic_vector, result, s, sb, cvt_to_x01.value(), 9);
 }
 
-unsigned char Ieee_std_logic_1164::G4T(unsigned char s) { return cvt_to_x01.value()[s]; }
-
 unsigned char* Ieee_std_logic_1164::G4Z(ZelkConstraints* result, const unsigned char* b, const ZelkConstraints* sb) {
   ZELK_1164_ASCENDING(V51, &std_logic_vector);
   return convertAscending(V51, &std_logic_vector, result, b, sb, kBitToLogic, 2);
@@ -157,8 +156,6 @@ unsigned char* Ieee_std_logic_1164::G5p(ZelkConstraints* result, const unsigned 
   ZELK_1164_ASCENDING(V5r, &std_ulogic_vector);
   return convertAscending(V5r, &std_ulogic_vector, result, s, sb, cvt_to_x01z.value(), 9);
 }
-
-unsigned char Ieee_std_logic_1164::G5v(unsigned char s) { return cvt_to_x01z.value()[s]; }
 
 unsigned char* Ieee_std_logic_1164::G5B(ZelkConstraints* result, const unsigned char* b, const ZelkConstraints* sb) {
   ZELK_1164_ASCENDING(V5D, &std_logic_vector);
@@ -186,8 +183,6 @@ unsigned char* Ieee_std_logic_1164::G60(ZelkConstraints* result, const unsigned 
   return convertAscending(V62, &std_ulogic_vector, result, s, sb, cvt_to_ux01.value(), 9);
 }
 
-unsigned char Ieee_std_logic_1164::G66(unsigned char s) { return cvt_to_ux01.value()[s]; }
-
 unsigned char* Ieee_std_logic_1164::G6c(ZelkConstraints* result, const unsigned char* b, const ZelkConstraints* sb) {
   ZELK_1164_ASCENDING(V6e, &std_logic_vector);
   return convertAscending(V6e, &std_logic_vector, result, b, sb, kBitToLogic, 2);
@@ -204,22 +199,6 @@ unsigned char Ieee_std_logic_1164::G6q(unsigned char b) {
 
 #undef ZELK_1164_DOWNTO
 #undef ZELK_1164_ASCENDING
-
-// ---- rising_edge, falling_edge --------------------------------------------------------------
-
-// s'EVENT AND To_X01(s) = '1' AND To_X01(s'LAST_VALUE) = '0'
-bool Ieee_std_logic_1164::G6w(Zelk__s1* signal, int32_t, int32_t offset) {
-  if (!signal->__f2()) return false;
-  if (G4T(signal->value()[offset]) != k1) return false;
-  return G4T(signal->__f3()[offset]) == k0;
-}
-
-// s'EVENT AND To_X01(s) = '0' AND To_X01(s'LAST_VALUE) = '1'
-bool Ieee_std_logic_1164::G6C(Zelk__s1* signal, int32_t, int32_t offset) {
-  if (!signal->__f2()) return false;
-  if (G4T(signal->value()[offset]) != k0) return false;
-  return G4T(signal->__f3()[offset]) == k1;
-}
 
 // ---- Is_X -----------------------------------------------------------------------------------
 

@@ -57,8 +57,8 @@ inline void markDirty(ZelkNet* net, int32_t lo, int32_t hi, std::vector<ZelkNet*
 struct ZelkSimulator::Impl {
   std::deque<ZelkNet> nets;  // stable addresses
   std::vector<Zelk__s2*> drivers;
-  std::vector<Zelk__s2*> deltaDrivers, deltaDriversRun;
-  std::vector<DeltaWake> deltaWakes, deltaWakesRun;
+  std::vector<Zelk__s2*> deltaDrivers;
+  std::vector<DeltaWake> deltaWakes;
   std::vector<Timed> heap;
   std::vector<ZelkNet*> dirtyNets;
   std::vector<ZelkNet*> changedNets;
@@ -165,12 +165,10 @@ void ZelkSimulator::finishElaboration() {
   }
   I.heap.reserve(1024);
   I.deltaDrivers.reserve(I.drivers.size());
-  I.deltaDriversRun.reserve(I.drivers.size());
   I.dirtyNets.reserve(I.nets.size());
   I.changedNets.reserve(I.nets.size());
   I.runList.reserve(m_processes.size());
   I.deltaWakes.reserve(m_processes.size());
-  I.deltaWakesRun.reserve(m_processes.size());
 }
 
 void ZelkSimulator::initialize() {
@@ -246,6 +244,26 @@ void ZelkSimulator::processWait(Zelk__s7* process, int64_t delay) {
   std::push_heap(m_impl->heap.begin(), m_impl->heap.end(), Later{});
 }
 
+// The effective value of a net with one driver and no element ranges to note: the dirty
+// elements lo..hi compared and copied as one run of bytes.
+void ZelkSimulator::settleSingleDriver(ZelkNet* net, int32_t lo, int32_t hi) {
+  int32_t from = net->slots[std::size_t(lo)].offset;
+  const ZelkScalarSlot& lastSlot = net->slots[std::size_t(hi)];
+  std::size_t bytes = std::size_t(lastSlot.offset + lastSlot.size - from);
+  const unsigned char* src = net->drivers[0]->m_driving.data() + from;
+  unsigned char* dst = net->value.data() + from;
+  bool differs = bytes == 1 ? *dst != *src : std::memcmp(dst, src, bytes) != 0;
+  if (!differs) return;
+  // 'LAST_VALUE: the whole value just before this event.
+  std::memcpy(net->lastValue.data(), net->value.data(), net->value.size());
+  if (bytes == 1) *dst = *src;
+  else std::memcpy(dst, src, bytes);
+  net->eventCycle = m_cycle;
+  net->lastEventTime = m_now;
+  m_impl->changedNets.push_back(net);
+  if (m_observer) m_observer->netChanged(net);
+}
+
 ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
   Impl& I = *m_impl;
   if (m_fatal) return ZelkStopReason::Fatal;
@@ -293,8 +311,8 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
     s_cycle = ++m_cycle;
 
     // 1. Driver transactions due now.
-    std::swap(I.deltaDrivers, I.deltaDriversRun);
-    for (Zelk__s2* d : I.deltaDriversRun) {
+    // (No process runs before phase 4, so the lists are read and cleared in place.)
+    for (Zelk__s2* d : I.deltaDrivers) {
       d->m_deltaQueued = false;
       ZelkNet* net = d->m_signal->m_net;
       int32_t lo = d->m_deltaLo, hi = d->m_deltaHi;
@@ -306,7 +324,8 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
         d->m_deltaAll = false;
         std::memcpy(d->m_driving.data(), d->m_delta.data(), d->m_driving.size());
         if (hi >= lo) std::memset(mask + lo, 0, std::size_t(hi - lo + 1));
-        markDirty(net, 0, net->elementCount() - 1, I.dirtyNets);
+        if (net->drivers.size() == 1 && !net->hasRangeItems) settleSingleDriver(net, 0, net->elementCount() - 1);
+        else markDirty(net, 0, net->elementCount() - 1, I.dirtyNets);
         continue;
       }
       if (hi < lo) continue;
@@ -329,7 +348,7 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
       }
       markDirty(net, lo, hi, I.dirtyNets);
     }
-    I.deltaDriversRun.clear();
+    I.deltaDrivers.clear();
     if (!haveDelta) {
       while (!I.heap.empty() && I.heap.front().time == m_now) {
         Timed t = I.heap.front();
@@ -357,10 +376,9 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
         if (hi >= 0) markDirty(net, lo, hi, I.dirtyNets);
       }
     }
-    std::swap(I.deltaWakes, I.deltaWakesRun);
-    for (const DeltaWake& w : I.deltaWakesRun)
+    for (const DeltaWake& w : I.deltaWakes)
       if (w.process->m_waitGeneration == w.generation && w.process->m_timedWaitPending) wake(w.process);
-    I.deltaWakesRun.clear();
+    I.deltaWakes.clear();
 
     // 2. Effective values and events.
     for (ZelkNet* net : I.dirtyNets) {
@@ -368,24 +386,7 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
       bool changed = false;
       const std::size_t ndrv = net->drivers.size();
       if (ndrv == 1 && !net->hasRangeItems) {
-        // The common case: one driver and no element ranges to note; the dirty elements
-        // compared and copied as one run of bytes.
-        int32_t from = net->slots[std::size_t(net->dirtyLo)].offset;
-        const ZelkScalarSlot& lastSlot = net->slots[std::size_t(net->dirtyHi)];
-        std::size_t bytes = std::size_t(lastSlot.offset + lastSlot.size - from);
-        const unsigned char* src = net->drivers[0]->m_driving.data() + from;
-        unsigned char* dst = net->value.data() + from;
-        bool differs = bytes == 1 ? *dst != *src : std::memcmp(dst, src, bytes) != 0;
-        if (differs) {
-          // 'LAST_VALUE: the whole value just before this event.
-          std::memcpy(net->lastValue.data(), net->value.data(), net->value.size());
-          if (bytes == 1) *dst = *src;
-          else std::memcpy(dst, src, bytes);
-          net->eventCycle = m_cycle;
-          net->lastEventTime = m_now;
-          I.changedNets.push_back(net);
-          if (m_observer) m_observer->netChanged(net);
-        }
+        settleSingleDriver(net, net->dirtyLo, net->dirtyHi);
         continue;
       }
       for (int32_t e = net->dirtyLo; e <= net->dirtyHi; ++e) {
@@ -454,8 +455,9 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
     if (I.runList.size() > 1 && !std::is_sorted(I.runList.begin(), I.runList.end(), byIndex))
       std::sort(I.runList.begin(), I.runList.end(),
                 [](const Zelk__s7* a, const Zelk__s7* b) { return a->m_index < b->m_index; });
-    for (std::size_t i = 0; i < I.runList.size(); ++i) {
-      runProcess(I.runList[i]);
+    Zelk__s7* const* run = I.runList.data();
+    for (std::size_t i = 0, n = I.runList.size(); i < n; ++i) {
+      runProcess(run[i]);
       if (m_fatal) break;
     }
     I.runList.clear();

@@ -100,6 +100,7 @@ class ZelkSimulator {
   void runProcess(Zelk__s7* p);
   void wake(Zelk__s7* p);
   void finishElaboration();
+  void settleSingleDriver(ZelkNet* net, int32_t lo, int32_t hi);
 
   std::unique_ptr<Impl> m_impl;
   static inline uint64_t s_cycle = 0;

@@ -2,34 +2,15 @@
 // with the elaboration of the test bench, and the hand-over to the kernel's run and console.
 #include "kernel/zelk.h"
 
-// A package joins the start-up once its unit is part of the build.
-#ifdef TAVRIN_HAVE_IEEE_STD_LOGIC_1164
 #include "ieee/std_logic_1164.h"
-#endif
-#ifdef TAVRIN_HAVE_STD_TEXTIO
 #include "std/textio.h"
-#endif
-#ifdef TAVRIN_HAVE_IEEE_STD_LOGIC_ARITH
 #include "ieee/std_logic_arith.h"
-#endif
-#ifdef TAVRIN_HAVE_IEEE_STD_LOGIC_SIGNED
 #include "ieee/std_logic_signed.h"
-#endif
-#ifdef TAVRIN_HAVE_IEEE_NUMERIC_STD
 #include "ieee/numeric_std.h"
-#endif
-#ifdef TAVRIN_HAVE_IEEE_STD_LOGIC_UNSIGNED
 #include "ieee/std_logic_unsigned.h"
-#endif
-#ifdef TAVRIN_HAVE_PELKORS_VCOMPONENTS
 #include "pelkors/vcomponents.h"
-#endif
-#ifdef TAVRIN_HAVE_IEEE_STD_LOGIC_TEXTIO
 #include "ieee/std_logic_textio.h"
-#endif
-#ifdef TAVRIN_HAVE_WORK_TESTBENCH
 #include "work/testbench.h"
-#endif
 
 // The top region: the root of the design's hierarchy, above the test bench.
 class _top : public Zelk__s6 {
@@ -43,14 +24,12 @@ class _top : public Zelk__s6 {
 ZelkConfigDecl* _top::topModuleInstantiate() {
   auto* configuration = new ZelkConfigDecl("default");
   configuration->registerBrolLibList("pelkors_ver");
-#ifdef TAVRIN_HAVE_WORK_TESTBENCH
   Zelk__s6* testbench = createWork_tavrin_test_testbench_arch("tavrin_test");
   testbench->constructPorts();
   testbench->checkTopLevelPortsConstrainted();
   testbench->vhdlArchImplement();
   testbench->architectureInstantiate(configuration);
   addChild(testbench);
-#endif
   return configuration;
 }
 
@@ -58,7 +37,7 @@ namespace {
 // Builds a package object on its region name. The global pointer is written by the caller,
 // after the constructor has returned; a constructor that throws frees the object.
 template <class Package>
-[[maybe_unused]] Package* buildPackage(const char* regionName) {
+Package* buildPackage(const char* regionName) {
   ZelkString name(regionName);
   return new Package(name);
 }
@@ -69,33 +48,17 @@ int main(int argc, char** argv) {
   globalKernel.getOptions(argc, argv);
   try {
     // The packages in the order that lets each constructor read the ones above it.
-#ifdef TAVRIN_HAVE_IEEE_STD_LOGIC_1164
     IeeeStd_logic_1164 = buildPackage<Ieee_std_logic_1164>("std_logic_1164");
-#endif
-#ifdef TAVRIN_HAVE_STD_TEXTIO
     StdTextio = buildPackage<Std_textio>("TEXTIO");
-#endif
-    // 3: VITAL_Timing is not part of this build.
-#ifdef TAVRIN_HAVE_IEEE_STD_LOGIC_ARITH
+    // 3: VITAL_Timing is not built yet; its place stays empty.
     IeeeStd_logic_arith = buildPackage<Ieee_std_logic_arith>("std_logic_arith");
-#endif
-    // 5: VITAL_Primitives is not part of this build.
-#ifdef TAVRIN_HAVE_IEEE_STD_LOGIC_SIGNED
+    // 5: VITAL_Primitives is not built yet; its place stays empty.
     IeeeStd_logic_signed = buildPackage<Ieee_std_logic_signed>("STD_LOGIC_SIGNED");
-#endif
-#ifdef TAVRIN_HAVE_IEEE_NUMERIC_STD
     IeeeNumeric_std = buildPackage<Ieee_numeric_std>("NUMERIC_STD");
-#endif
-    // 8: VPKG is not part of this build.
-#ifdef TAVRIN_HAVE_IEEE_STD_LOGIC_UNSIGNED
+    // 8: VPKG is not built yet; its place stays empty.
     IeeeStd_logic_unsigned = buildPackage<Ieee_std_logic_unsigned>("STD_LOGIC_UNSIGNED");
-#endif
-#ifdef TAVRIN_HAVE_PELKORS_VCOMPONENTS
     PelkorVcomponents = buildPackage<Pelkor_vcomponents>("VCOMPONENTS");
-#endif
-#ifdef TAVRIN_HAVE_IEEE_STD_LOGIC_TEXTIO
     IeeeStd_logic_textio = buildPackage<Ieee_std_logic_textio>("STD_LOGIC_TEXTIO");
-#endif
 
     Zelk__s6* top = new _top();
     ZelkConfigDecl* configuration = top->topModuleInstantiate();
