@@ -97,11 +97,7 @@ void Ieee_numeric_std::setInt(Zelk__s4& v, int32_t x) { zelkStore(v.value(), x);
 
 unsigned char* Ieee_numeric_std::returnCopy(ZelkConstraints* result, const unsigned char* data,
                                             const ZelkConstraints* bounds) {
-  const int32_t n = bounds->length();
-  auto* out = static_cast<unsigned char*>(ZelkMemPool::getTransientMemory(std::size_t(n)));
-  if (n > 0) std::memcpy(out, data, std::size_t(n));
-  result->setConstraints(bounds->left(), bounds->right(), bounds->direction());
-  return out;
+  return ZelkMemPool::returnArray(result, data, *bounds);
 }
 
 unsigned char* Ieee_numeric_std::returnVector(ZelkConstraints* result, const Zelk__s4& v) {

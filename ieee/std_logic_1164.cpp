@@ -191,12 +191,7 @@ unsigned char* Ieee_std_logic_1164::resetResult(Zelk__s4& result, ZelkType* type
 }
 
 unsigned char* Ieee_std_logic_1164::returnResult(ZelkConstraints* bounds, Zelk__s4& result) {
-  const ZelkConstraints* own = result.constraints();
-  const int32_t n = result.size();
-  auto* out = static_cast<unsigned char*>(ZelkMemPool::getTransientMemory(std::size_t(n)));
-  if (n > 0) std::memcpy(out, result.value(), std::size_t(n));
-  bounds->setConstraints(own->left(), own->right(), own->direction());
-  return out;
+  return ZelkMemPool::returnArray(bounds, result.value(), *result.constraints());
 }
 
 unsigned char* Ieee_std_logic_1164::vectorOp(Zelk__s4& result, ZelkType* type, ZelkConstraints* resultBounds,

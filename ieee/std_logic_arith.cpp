@@ -41,11 +41,7 @@ unsigned char* newVector(ZelkConstraints* result, int64_t n) {
 }
 
 unsigned char* copyOut(ZelkConstraints* result, const unsigned char* src, const ZelkConstraints& bounds) {
-  int32_t len = clampLength(bounds.length());
-  auto* p = static_cast<unsigned char*>(ZelkMemPool::getTransientMemory(std::size_t(len)));
-  copyBytes(p, src, len);
-  result->setConstraints(bounds.left(), bounds.right(), bounds.direction());
-  return p;
+  return ZelkMemPool::returnArray(result, src, bounds);
 }
 
 void reportMetavalueOnce() {

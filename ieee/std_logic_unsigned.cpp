@@ -6,49 +6,16 @@
 
 #include "ieee/std_logic_1164.h"
 #include "ieee/std_logic_arith.h"
+#include "ieee/std_logic_vector_result.h"
 
 Ieee_std_logic_unsigned* IeeeStd_logic_unsigned = nullptr;
+
+using namespace slv_result;
 
 namespace {
 
 // The unit's line-number table: empty.
 const Zelk::LineNumberTable fileLineTable{};
-
-ZelkType* slvType() { return &IeeeStd_logic_1164->std_logic_vector; }
-
-// The function-local "result" of an array-valued operator gets, at every call, the type
-// std_logic_vector, this call's range and all elements 'U'.
-void shapeResult(Zelk__s4& result, int32_t left, int32_t right, int32_t direction) {
-  result.resetType(slvType());
-  result.resetConstr(left, right, direction);
-  if (result.size() > 0) std::memset(result.value(), 0, std::size_t(result.size()));
-}
-
-// The range (left, right, direction) of `bounds` as a new bounds record.
-ZelkConstraints* rangeOf(const ZelkConstraints* bounds) {
-  return MKConstr(bounds->left(), bounds->right(), bounds->direction());
-}
-void shapeResult(Zelk__s4& result, const ZelkConstraints* range) {
-  shapeResult(result, range->left(), range->right(), range->direction());
-}
-
-// The return value of an array function: a copy of `value` in transient memory, with the
-// bounds `valueBounds`.
-unsigned char* returnCopy(ZelkConstraints* bounds, const unsigned char* value, const ZelkConstraints& valueBounds) {
-  const int32_t n = valueBounds.length();
-  auto* out = static_cast<unsigned char*>(ZelkMemPool::getTransientMemory(std::size_t(n > 0 ? n : 0)));
-  if (n > 0) std::memcpy(out, value, std::size_t(n));
-  bounds->setConstraints(valueBounds.left(), valueBounds.right(), valueBounds.direction());
-  return out;
-}
-
-// result := value (the length test of an array assignment), then return "result": its
-// elements in transient memory and its own range, whatever bounds std_logic_arith gave value.
-unsigned char* returnResult(ZelkConstraints* bounds, Zelk__s4& result, const unsigned char* value,
-                            const ZelkConstraints& valueBounds) {
-  ZELKMEMARRAYCPY(result.value(), result.size(), value, valueBounds.length());
-  return returnCopy(bounds, result.value(), *result.constraints());
-}
 
 }  // namespace
 
@@ -285,7 +252,7 @@ unsigned char* Ieee_std_logic_unsigned::G4m(ZelkConstraints* result, const unsig
   // SHL(UNSIGNED(ARG), UNSIGNED(COUNT))
   ZelkConstraints shifted;
   const unsigned char* s = IeeeStd_logic_arith->Gfu(&shifted, arg, argBounds, count, countBounds);
-  return returnCopy(result, s, shifted);
+  return ZelkMemPool::returnArray(result, s, shifted);
 }
 
 unsigned char* Ieee_std_logic_unsigned::G4v(ZelkConstraints* result, const unsigned char* arg,
@@ -294,7 +261,7 @@ unsigned char* Ieee_std_logic_unsigned::G4v(ZelkConstraints* result, const unsig
   // SHR(UNSIGNED(ARG), UNSIGNED(COUNT))
   ZelkConstraints shifted;
   const unsigned char* s = IeeeStd_logic_arith->GfK(&shifted, arg, argBounds, count, countBounds);
-  return returnCopy(result, s, shifted);
+  return ZelkMemPool::returnArray(result, s, shifted);
 }
 
 // ---- CONV_INTEGER ----------------------------------------------------------------------------

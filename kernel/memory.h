@@ -64,6 +64,16 @@ class ZelkMemPool {
     }
     return getTransientMemorySlow(bytes);
   }
+  // The return of an array function: a copy of the value (one byte per element, or
+  // `elementSize` bytes) in transient memory, with its bounds written into `result`.
+  static unsigned char* returnArray(ZelkConstraints* result, const void* value, const ZelkConstraints& bounds,
+                                    int32_t elementSize = 1) {
+    const std::size_t n = std::size_t(bounds.length() > 0 ? bounds.length() : 0) * std::size_t(elementSize);
+    auto* out = static_cast<unsigned char*>(getTransientMemory(n));
+    if (n > 0) std::memcpy(out, value, n);
+    result->setConstraints(bounds.left(), bounds.right(), bounds.direction());
+    return out;
+  }
   // `count` bounds records that the caller keeps and refills; never reclaimed.
   static ZelkConstraints* getZelkConstraints(int32_t count);
 
