@@ -1,21 +1,13 @@
 #include "pelkors/tavrin_acquisition.h"
 
-#include <cstring>
-
 #include "ieee/std_logic_1164.h"
-#include "pelkors/tavrin_drport.h"
+#include "pelkors/tavrin_proc.h"
 #include "std/textio.h"
 
 using T = Pelkor_tavrin_tavrin_v;
 using namespace tavrin_proc;
 
 namespace {
-
-// adc_statetype positions.
-constexpr unsigned char kAcqState = 1, kConvState = 2;
-
-// Element offsets from the left of a std_logic_vector(15 downto 0): bit b lies at 15 - b.
-constexpr int32_t at16(int32_t b) { return 15 - b; }
 
 // Channels 6, 7 and 10 to 15 are no analog input.
 bool invalidChannel(int32_t n) { return n == 6 || n == 7 || (n >= 10 && n <= 15); }
@@ -40,15 +32,13 @@ Pelkor_tavrin_tavrin_v_conv_end_reg_read_p::~Pelkor_tavrin_tavrin_v_conv_end_reg
 void Pelkor_tavrin_tavrin_v_conv_end_reg_read_p::execute() {
   T& a = *arch;
   if (bit(a.rst_in) == k1) {
-    constexpr unsigned char kClear[4] = {k0, k0, k0, k0};
-    assignVec(D_conv_end_reg_read, kClear, 4);
+    assignVec(D_conv_end_reg_read, kZeros, 4);
   } else if (rising(a.adcclk)) {
     // conv_end_reg_read(3 downto 1) <= conv_end_reg_read(2 downto 0);
-    std::memcpy(D_conv_end_reg_read->valueBuffer(), a.conv_end_reg_read.value() + 1, 3);
-    D_conv_end_reg_read->__f24(0, 3, 0);
+    assignElements(D_conv_end_reg_read, 0, a.conv_end_reg_read.value() + 1, 3, 3);
     // conv_end_reg_read(0) <= single_chan_conv_end or conv_end;
-    D_conv_end_reg_read->valueBuffer()[0] = IeeeStd_logic_1164->G1g(bit(a.single_chan_conv_end), bit(a.conv_end));
-    D_conv_end_reg_read->__f24(3, 1, 0);
+    assignElement<unsigned char>(D_conv_end_reg_read, 3,
+                                 IeeeStd_logic_1164->G1g(bit(a.single_chan_conv_end), bit(a.conv_end)));
   }
   W0.setStatus(true);
 }
@@ -107,26 +97,17 @@ void Pelkor_tavrin_tavrin_v_cfg_reg0_adc_p::execute() {
   T& a = *arch;
   switch (resumeState) {
     case 1:  // wait until rising_edge(dclk_in); (the first of three)
-      if (!rising(a.dclk_in)) {
-        W1.setStatus(true);
-        return;
-      }
+      if (!untilRising(a.dclk_in, W1)) return;
       resumeState = 2;
       W2.setStatus(true);
       return;
     case 2:
-      if (!rising(a.dclk_in)) {
-        W2.setStatus(true);
-        return;
-      }
+      if (!untilRising(a.dclk_in, W2)) return;
       resumeState = 3;
       W3.setStatus(true);
       return;
     case 3:
-      if (!rising(a.dclk_in)) {
-        W3.setStatus(true);
-        return;
-      }
+      if (!untilRising(a.dclk_in, W3)) return;
       if (first_after_reset.value()[0] == k1) {
         // The first update after a reset takes register 40h at once.
         first_after_reset.value()[0] = k0;
@@ -140,7 +121,6 @@ void Pelkor_tavrin_tavrin_v_cfg_reg0_adc_p::execute() {
       break;
     default:  // the top, also after wait on busy_reg_read, rst_in
       if (bit(a.rst_in) == k1) {
-        constexpr unsigned char kZeros[16] = {k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0};
         assignVec(D_cfg_reg0_seq, kZeros, 16);
         assignVec(D_cfg_reg0_adc, kZeros, 16);
         assignBit(D_acq_e_c, k0);
@@ -201,8 +181,7 @@ Pelkor_tavrin_tavrin_v_start_conv_p::Pelkor_tavrin_tavrin_v_start_conv_p(const c
 Pelkor_tavrin_tavrin_v_start_conv_p::~Pelkor_tavrin_tavrin_v_start_conv_p() = default;
 
 void Pelkor_tavrin_tavrin_v_start_conv_p::reset() {
-  message.~ZelkAccessVar();
-  new (&message) ZelkAccessVar("message", &StdTextio->Line);
+  renewLine(message, "message");
 }
 
 void Pelkor_tavrin_tavrin_v_start_conv_p::execute() {
@@ -262,7 +241,7 @@ void Pelkor_tavrin_tavrin_v_short_acq_p::execute() {
   if (bit(a.rst_in) == k1) {
     assignInt(D_shorten_acq, 0);
   } else if (a.adc_state.__f2() || a.first_acq.__f2()) {
-    const bool shorten = bit(a.busy_out_dly) == k0 && bit(a.adc_state) == kAcqState && bit(a.first_acq) == k1;
+    const bool shorten = bit(a.busy_out_dly) == k0 && bit(a.adc_state) == acq_state && bit(a.first_acq) == k1;
     assignInt(D_shorten_acq, shorten ? 1 : 0);
   }
   W0.setStatus(true);
@@ -290,12 +269,12 @@ void Pelkor_tavrin_tavrin_v_acq_count_p::execute() {
     assignBit(D_first_acq, k1);
   } else if (rising(a.adcclk)) {
     const int32_t count = intOf(a.acq_count);
-    if (bit(a.adc_state) == kAcqState && bit(a.rst_lock) == k0 && bit(a.acq_e_c) == k0) {
+    if (bit(a.adc_state) == acq_state && bit(a.rst_lock) == k0 && bit(a.acq_e_c) == k0) {
       // Continuous sampling: count the ADC clocks of the acquisition.
       assignBit(D_first_acq, k0);
       const int32_t limit = bit(a.acq_acqsel) == k1 ? 11 : 4;
       if (count <= limit) assignInt(D_acq_count, count + 1 + intOf(a.shorten_acq));
-      if (bit(a.next_state) == kConvState &&
+      if (bit(a.next_state) == conv_state &&
           ((bit(a.acq_acqsel) == k1 && count <= 9) || (bit(a.acq_acqsel) == k0 && count <= 3)))
         globalKernel.report("Warning: Acquisition time not enough for TAVRIN.", 48, 1);
     } else {
@@ -321,7 +300,7 @@ Pelkor_tavrin_tavrin_v_conv_start_con_p::~Pelkor_tavrin_tavrin_v_conv_start_con_
 
 void Pelkor_tavrin_tavrin_v_conv_start_con_p::execute() {
   T& a = *arch;
-  if (bit(a.adc_state) != kAcqState) {
+  if (bit(a.adc_state) != acq_state) {
     assignBit(D_conv_start_cont, k0);
   } else if (bit(a.rst_lock) == k0) {
     // Held back after a sequencer restart while the ADC clock divider is 3 or less.

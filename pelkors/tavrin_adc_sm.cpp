@@ -1,14 +1,11 @@
 #include "pelkors/tavrin_adc_sm.h"
 
 #include "ieee/std_logic_signed.h"
-#include "pelkors/tavrin_drport.h"
+#include "pelkors/tavrin_proc.h"
 
 using namespace tavrin_proc;
 
 namespace {
-
-// Positions of adc_statetype.
-enum : unsigned char { init_state, acq_state, conv_state, adc_pre_end, end_state, single_seq_state };
 
 constexpr unsigned char kMode01[2] = {k0, k1};  // "01", single-pass sequence mode
 

@@ -1,8 +1,9 @@
 #include "pelkors/tavrin_alarm.h"
 
 #include "ieee/numeric_std.h"
+#include "pelkors/tavrin_proc.h"
 
-using namespace tavrin_v_ops;
+using namespace tavrin_proc;
 
 namespace {
 
@@ -47,11 +48,11 @@ void Pelkor_tavrin_tavrin_v_alm_reg_p::loadRegister(Zelk__s4& var, int32_t addre
 void Pelkor_tavrin_tavrin_v_alm_reg_p::execute() {
   Pelkor_tavrin_tavrin_v& a = *arch;
   Ieee_numeric_std& ns = *IeeeNumeric_std;
-  if (bitOf(a.rst_in_not_seq) == k1) {
+  if (bit(a.rst_in_not_seq) == k1) {
     static constexpr unsigned char kOff[3] = {k0, k0, k0};
     assignBit(D0, k0);
-    assignVector(D1, kOff, 3);
-  } else if (risingEdge(a.alarm_update) && bitOf(a.rst_lock) == k0) {
+    assignVec(D1, kOff, 3);
+  } else if (rising(a.alarm_update) && bit(a.rst_lock) == k0) {
     ZELKMEMARRAYCPY(tmp_unsig1.value(), 16, a.data_written.value(), 16);
     const unsigned char* D = tmp_unsig1.value();
     const ZelkConstraints* Db = tmp_unsig1.constraints();
@@ -117,7 +118,7 @@ void Pelkor_tavrin_tavrin_v_alm_p::reset() {}
 void Pelkor_tavrin_tavrin_v_alm_p::execute() {
   Pelkor_tavrin_tavrin_v& a = *arch;
   Ieee_std_logic_1164& P = *IeeeStd_logic_1164;
-  assignBit(D0, P.G10(bitOf(a.ot_out_reg), bitOf(a.ot_en)));
+  assignBit(D0, P.G10(bit(a.ot_out_reg), bit(a.ot_en)));
   for (int32_t i = 0; i <= 2; ++i) {
     const int32_t at = offsetOfBit(i);
     assignElement<unsigned char>(D1, at, P.G10(a.alarm_out_reg.value()[at], a.alarm_en.value()[at]));

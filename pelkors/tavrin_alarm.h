@@ -4,7 +4,6 @@
 #pragma once
 
 #include "kernel/zelk.h"
-#include "pelkors/tavrin_conversion.h"
 #include "pelkors/tavrin_v.h"
 
 // alm_reg_p: process (alarm_update, rst_in_not_seq)

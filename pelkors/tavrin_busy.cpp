@@ -2,7 +2,7 @@
 
 #include "ieee/numeric_std.h"
 #include "ieee/std_logic_signed.h"
-#include "pelkors/tavrin_drport.h"
+#include "pelkors/tavrin_proc.h"
 
 using namespace tavrin_proc;
 

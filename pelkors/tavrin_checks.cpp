@@ -4,7 +4,7 @@
 
 #include "ieee/std_logic_1164.h"
 #include "ieee/std_logic_signed.h"
-#include "pelkors/tavrin_drport.h"
+#include "pelkors/tavrin_proc.h"
 #include "std/textio.h"
 
 using namespace tavrin_proc;
@@ -180,8 +180,7 @@ Pelkor_tavrin_tavrin_v_chek_comm_p::Pelkor_tavrin_tavrin_v_chek_comm_p(const cha
 Pelkor_tavrin_tavrin_v_chek_comm_p::~Pelkor_tavrin_tavrin_v_chek_comm_p() = default;
 
 void Pelkor_tavrin_tavrin_v_chek_comm_p::reset() {
-  message.~ZelkAccessVar();
-  new (&message) ZelkAccessVar("message", &StdTextio->Line);
+  renewLine(message, "message");
 }
 
 void Pelkor_tavrin_tavrin_v_chek_comm_p::execute() {

@@ -1,7 +1,7 @@
 #include "pelkors/tavrin_clock.h"
 
 #include "ieee/std_logic_1164.h"
-#include "pelkors/tavrin_drport.h"
+#include "pelkors/tavrin_proc.h"
 
 using T = Pelkor_tavrin_tavrin_v;
 using namespace tavrin_proc;

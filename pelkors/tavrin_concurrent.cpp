@@ -3,14 +3,15 @@
 #include <cstring>
 
 #include "ieee/std_logic_1164.h"
+#include "pelkors/tavrin_proc.h"
 #include "pelkors/vcomponents.h"
 
 using T = Pelkor_tavrin_tavrin_v;
+using namespace tavrin_proc;
 
 namespace {
 
-constexpr unsigned char k0 = 2, k1 = 3;  // '0', '1'
-constexpr int64_t kPs = 1000;            // 1 ps in fs
+constexpr int64_t kPs = 1000;  // 1 ps in fs
 
 T* arch(Zelk__s6* region) { return static_cast<T*>(region); }
 
@@ -21,27 +22,19 @@ void assignAfter(Zelk__s2* driver, const Zelk__s1& source, int32_t count, int64_
   driver->__f17(delay, delay);
 }
 
-// target <= value, zero delay.
-void assignNow(Zelk__s2* driver, const unsigned char* value, int32_t count) {
-  std::memcpy(driver->valueBuffer(), value, std::size_t(count));
-  driver->__f25();
-}
-
 // target <= a or b (std_ulogic).
 void assignOr(Zelk__s2* driver, const Zelk__s1& a, const Zelk__s1& b) {
-  driver->valueBuffer()[0] = IeeeStd_logic_1164->G1g(a.value()[0], b.value()[0]);
-  driver->__f25();
+  assignBit(driver, IeeeStd_logic_1164->G1g(bit(a), bit(b)));
 }
 
 // target <= the register at `address` (40h to 57h) of dr_sram.
 void assignRegister(Zelk__s6* region, Zelk__s2* driver, int32_t address) {
-  assignNow(driver, arch(region)->dr_sram.value() + 16 * (address - 0x40), 16);
+  assignVec(driver, arch(region)->dr_sram.value() + 16 * (address - 0x40), 16);
 }
 
 // target <= Fb(channel): the channel number as an INTEGER.
 void assignIndex(Zelk__s6* region, Zelk__s2* driver, const Zelk__s1& channel) {
-  zelkStore<int32_t>(driver->valueBuffer(), arch(region)->Fb(channel.value(), channel.constraints()));
-  driver->__f25();
+  assignInt(driver, arch(region)->Fb(channel.value(), channel.constraints()));
 }
 
 // target <= '0', once at initialisation.
@@ -63,15 +56,15 @@ void Pelkor_tavrin_tavrin_v_P1488Execute(Zelk__s6* r, Zelk__s2* d) {
 }
 void Pelkor_tavrin_tavrin_v_P1491Execute(Zelk__s6* r, Zelk__s2* d) { assignAfter(d, arch(r)->alarm_out, 3, 100 * kPs); }
 
-void Pelkor_tavrin_tavrin_v_P1493Execute(Zelk__s6* r, Zelk__s2* d) { assignNow(d, arch(r)->CONVST.value(), 1); }
-void Pelkor_tavrin_tavrin_v_P1495Execute(Zelk__s6* r, Zelk__s2* d) { assignNow(d, arch(r)->CONVSTCLK.value(), 1); }
-void Pelkor_tavrin_tavrin_v_P1497Execute(Zelk__s6* r, Zelk__s2* d) { assignNow(d, arch(r)->DCLK.value(), 1); }
-void Pelkor_tavrin_tavrin_v_P1499Execute(Zelk__s6* r, Zelk__s2* d) { assignNow(d, arch(r)->DEN.value(), 1); }
-void Pelkor_tavrin_tavrin_v_P1501Execute(Zelk__s6* r, Zelk__s2* d) { assignNow(d, arch(r)->RESET.value(), 1); }
-void Pelkor_tavrin_tavrin_v_P1503Execute(Zelk__s6* r, Zelk__s2* d) { assignNow(d, arch(r)->DWE.value(), 1); }
-void Pelkor_tavrin_tavrin_v_P1505Execute(Zelk__s6* r, Zelk__s2* d) { assignNow(d, arch(r)->DI.value(), 16); }
-void Pelkor_tavrin_tavrin_v_P1507Execute(Zelk__s6* r, Zelk__s2* d) { assignNow(d, arch(r)->DADDR.value(), 7); }
-void Pelkor_tavrin_tavrin_v_P1509Execute(Zelk__s6*, Zelk__s2* d) { assignNow(d, PelkorVcomponents->gsr.value(), 1); }
+void Pelkor_tavrin_tavrin_v_P1493Execute(Zelk__s6* r, Zelk__s2* d) { assignVec(d, arch(r)->CONVST.value(), 1); }
+void Pelkor_tavrin_tavrin_v_P1495Execute(Zelk__s6* r, Zelk__s2* d) { assignVec(d, arch(r)->CONVSTCLK.value(), 1); }
+void Pelkor_tavrin_tavrin_v_P1497Execute(Zelk__s6* r, Zelk__s2* d) { assignVec(d, arch(r)->DCLK.value(), 1); }
+void Pelkor_tavrin_tavrin_v_P1499Execute(Zelk__s6* r, Zelk__s2* d) { assignVec(d, arch(r)->DEN.value(), 1); }
+void Pelkor_tavrin_tavrin_v_P1501Execute(Zelk__s6* r, Zelk__s2* d) { assignVec(d, arch(r)->RESET.value(), 1); }
+void Pelkor_tavrin_tavrin_v_P1503Execute(Zelk__s6* r, Zelk__s2* d) { assignVec(d, arch(r)->DWE.value(), 1); }
+void Pelkor_tavrin_tavrin_v_P1505Execute(Zelk__s6* r, Zelk__s2* d) { assignVec(d, arch(r)->DI.value(), 16); }
+void Pelkor_tavrin_tavrin_v_P1507Execute(Zelk__s6* r, Zelk__s2* d) { assignVec(d, arch(r)->DADDR.value(), 7); }
+void Pelkor_tavrin_tavrin_v_P1509Execute(Zelk__s6*, Zelk__s2* d) { assignVec(d, PelkorVcomponents->gsr.value(), 1); }
 
 void Pelkor_tavrin_tavrin_v_P1520Execute(Zelk__s6*, Zelk__s2* d) { assignZero(d); }
 void Pelkor_tavrin_tavrin_v_P1522Execute(Zelk__s6*, Zelk__s2* d) { assignZero(d); }
@@ -83,7 +76,7 @@ void Pelkor_tavrin_tavrin_v_P1753Execute(Zelk__s6* r, Zelk__s2* d) { assignIndex
 void Pelkor_tavrin_tavrin_v_P2146Execute(Zelk__s6* r, Zelk__s2* d) {
   assignOr(d, arch(r)->rst_input, arch(r)->int_rst);
 }
-void Pelkor_tavrin_tavrin_v_P2167Execute(Zelk__s6* r, Zelk__s2* d) { assignNow(d, arch(r)->rst_in2.value(), 1); }
+void Pelkor_tavrin_tavrin_v_P2167Execute(Zelk__s6* r, Zelk__s2* d) { assignVec(d, arch(r)->rst_in2.value(), 1); }
 void Pelkor_tavrin_tavrin_v_P2172Execute(Zelk__s6* r, Zelk__s2* d) {
   assignOr(d, arch(r)->rst_in2, arch(r)->seq_reset_dly);
 }
@@ -106,9 +99,9 @@ void Pelkor_tavrin_tavrin_v_P3374Execute(Zelk__s6* r, Zelk__s2* d) { assignRegis
 void Pelkor_tavrin_tavrin_v_P3378Execute(Zelk__s6* r, Zelk__s2* d) { assignRegister(r, d, 0x4E); }
 void Pelkor_tavrin_tavrin_v_P3382Execute(Zelk__s6* r, Zelk__s2* d) { assignRegister(r, d, 0x4F); }
 // cfg_reg1(13 downto 12): elements 2 and 3 from the left of (15 downto 0).
-void Pelkor_tavrin_tavrin_v_P3388Execute(Zelk__s6* r, Zelk__s2* d) { assignNow(d, arch(r)->cfg_reg1.value() + 2, 2); }
+void Pelkor_tavrin_tavrin_v_P3388Execute(Zelk__s6* r, Zelk__s2* d) { assignVec(d, arch(r)->cfg_reg1.value() + 2, 2); }
 // cfg_reg2(15 downto 8): elements 0 to 7 from the left.
-void Pelkor_tavrin_tavrin_v_P3515Execute(Zelk__s6* r, Zelk__s2* d) { assignNow(d, arch(r)->cfg_reg2.value(), 8); }
+void Pelkor_tavrin_tavrin_v_P3515Execute(Zelk__s6* r, Zelk__s2* d) { assignVec(d, arch(r)->cfg_reg2.value(), 8); }
 void Pelkor_tavrin_tavrin_v_P3613Execute(Zelk__s6* r, Zelk__s2* d) { assignIndex(r, d, arch(r)->acq_chan); }
 
 void Pelkor_tavrin_tavrin_v_P3873Execute(Zelk__s6* r, Zelk__s2* d) { assignAfter(d, arch(r)->seq_en, 1, 1 * kPs); }
@@ -122,16 +115,14 @@ Pelkor_tavrin_tavrin_v_P1518::Pelkor_tavrin_tavrin_v_P1518(const char* label, Pe
   W0.initialize(this);
   arch->convst_raw_in.__f4(&W0);
   arch->convstclk_in.__f4(&W0);
-  D0 = new Zelk__s2(this, &arch->convst_in, nullptr);
-  D0->__f5();
+  D0 = newDriver(this, arch->convst_in);
 }
 
 Pelkor_tavrin_tavrin_v_P1518::~Pelkor_tavrin_tavrin_v_P1518() = default;
 
 void Pelkor_tavrin_tavrin_v_P1518::execute() {
   // 'H' counts as neither.
-  condition = arch->convst_raw_in.value()[0] == k1 ? 1 : arch->convstclk_in.value()[0] == k1;
-  D0->valueBuffer()[0] = condition ? k1 : k0;
-  D0->__f25();
+  condition = bit(arch->convst_raw_in) == k1 ? 1 : bit(arch->convstclk_in) == k1;
+  assignBit(D0, condition ? k1 : k0);
   W0.setStatus(true);
 }

@@ -1,7 +1,7 @@
 #include "pelkors/tavrin_config.h"
 
 #include "ieee/std_logic_1164.h"
-#include "pelkors/tavrin_drport.h"
+#include "pelkors/tavrin_proc.h"
 
 using T = Pelkor_tavrin_tavrin_v;
 using namespace tavrin_proc;
@@ -39,18 +39,12 @@ void Pelkor_tavrin_tavrin_v_drp_update_p::execute() {
   T& a = *arch;
   switch (resumeState) {
     case 1:  // wait until rising_edge(dclk_in);
-      if (!rising(a.dclk_in)) {
-        W1.setStatus(true);
-        return;
-      }
+      if (!untilRising(a.dclk_in, W1)) return;
       resumeState = 2;
       W2.setStatus(true);
       return;
     case 2:  // wait until rising_edge(dclk_in);
-      if (!rising(a.dclk_in)) {
-        W2.setStatus(true);
-        return;
-      }
+      if (!untilRising(a.dclk_in, W2)) return;
       ZELKMEMARRAYCPY(seq_bits.value(), 2, a.seq1_0.value(), 2);
       break;
     default:  // the top, also after wait on drp_update, rst_in

@@ -2,7 +2,7 @@
 
 #include "ieee/numeric_std.h"
 
-using namespace tavrin_v_ops;
+using namespace tavrin_proc;
 
 namespace {
 
@@ -44,7 +44,7 @@ void Pelkor_tavrin_tavrin_v_conv_count_p::reset() {}
 
 void Pelkor_tavrin_tavrin_v_conv_count_p::execute() {
   Pelkor_tavrin_tavrin_v& a = *arch;
-  if (bitOf(a.rst_in) == k1) {
+  if (bit(a.rst_in) == k1) {
     assignInt(D0, 6);
     assignBit(D1, k0);
     assignInt(D2, 0);
@@ -52,18 +52,18 @@ void Pelkor_tavrin_tavrin_v_conv_count_p::execute() {
     assignBit(D4, k0);
     for (int32_t i = kAccLeft; i <= kAccRight; ++i) assignElement<int32_t>(D5, i, 0);
     assignBit(D6, k0);
-  } else if (risingEdge(a.adcclk)) {
-    const unsigned char state = bitOf(a.adc_state);
+  } else if (rising(a.adcclk)) {
+    const unsigned char state = bit(a.adc_state);
     const int32_t count = intOf(a.conv_count);
 
     // The acquisition markers: busy_r_rst pulses on the first acquisition edge.
     if (state == acq_state) {
-      assignBit(D3, bitOf(a.busy_r_rst_done) == k0 ? k1 : k0);
+      assignBit(D3, bit(a.busy_r_rst_done) == k0 ? k1 : k0);
       assignBit(D4, k1);
     }
 
     // The conversion timer.
-    if (state == acq_state && bitOf(a.conv_start) == k1) {
+    if (state == acq_state && bit(a.conv_start) == k1) {
       assignInt(D0, 0);
       assignBit(D1, k0);
     } else if (state == conv_state) {
@@ -71,9 +71,9 @@ void Pelkor_tavrin_tavrin_v_conv_count_p::execute() {
       assignInt(D0, plus(count, 1));
       const bool end = (differs(a.curr_chan, "01000") && count == intOf(a.conv_time)) ||
                        (equals(a.curr_chan, "01000") && count == intOf(a.conv_time_cal_1) &&
-                        bitOf(a.first_cal_chan) == k1) ||
+                        bit(a.first_cal_chan) == k1) ||
                        (equals(a.curr_chan, "01000") && count == intOf(a.conv_time_cal) &&
-                        bitOf(a.first_cal_chan) == k0);
+                        bit(a.first_cal_chan) == k0);
       assignBit(D1, end ? k1 : k0);
     } else {
       assignBit(D1, k0);
@@ -83,7 +83,7 @@ void Pelkor_tavrin_tavrin_v_conv_count_p::execute() {
     assignBit(D6, count == intOf(a.conv_time) || count == 44 ? k1 : k0);
 
     // Averaging bookkeeping on the last edge of a conversion.
-    if (state == conv_state && bitOf(a.next_state) == end_state && bitOf(a.rst_lock) == k0) {
+    if (state == conv_state && bit(a.next_state) == end_state && bit(a.rst_lock) == k0) {
       const int32_t i = intOf(a.curr_chan_index);
       ZelkBaseArrayType::checkRangeOfIndexOp(kAccLeft, kAccRight, Zelk::Ascending, i);
       int32_t limit = -1;
@@ -115,7 +115,7 @@ void Pelkor_tavrin_tavrin_v_conv_count_p::execute() {
       assignBit(D7, k0);
     }
 
-    if (state == end_state) assignVector(D8, a.conv_result.value(), 16);
+    if (state == end_state) assignVec(D8, a.conv_result.value(), 16);
   }
   W0.setStatus(true);
 }
@@ -154,9 +154,9 @@ void Pelkor_tavrin_tavrin_v_conv_result_p::reset() {}
 
 void Pelkor_tavrin_tavrin_v_conv_result_p::execute() {
   Pelkor_tavrin_tavrin_v& a = *arch;
-  const unsigned char state = bitOf(a.adc_state);
+  const unsigned char state = bit(a.adc_state);
   // The code is made once the conversion ends and kept up to date while in end_state.
-  if ((state == conv_state && bitOf(a.next_state) == end_state) || state == end_state) {
+  if ((state == conv_state && bit(a.next_state) == end_state) || state == end_state) {
     const double in = realOf(a.analog_mux_in);
     const int32_t index = intOf(a.curr_chan_index);
     bool bipolar = false;
@@ -173,12 +173,10 @@ void Pelkor_tavrin_tavrin_v_conv_result_p::execute() {
       // VP/VN and VAUX: full scale 1 V.
       adc_analog_tmp.set(in * 65536.0);
       assignReal(D4, adc_analog_tmp.get());
-      bipolar = bitOf(a.curr_b_u) == k1;
+      bipolar = bit(a.curr_b_u) == k1;
     } else {
       assignInt(D1, 0);
-      static constexpr unsigned char kZero[16] = {k0, k0, k0, k0, k0, k0, k0, k0,
-                                                  k0, k0, k0, k0, k0, k0, k0, k0};
-      assignVector(D2, kZero, 16);
+      assignVec(D2, kZeros, 16);
       convert = false;
     }
     if (convert) {
@@ -235,38 +233,37 @@ Pelkor_tavrin_tavrin_v_conv_acc_result_p::~Pelkor_tavrin_tavrin_v_conv_acc_resul
 void Pelkor_tavrin_tavrin_v_conv_acc_result_p::reset() {}
 
 void Pelkor_tavrin_tavrin_v_conv_acc_result_p::execute() {
-  static constexpr unsigned char kZero[16] = {k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0};
   Pelkor_tavrin_tavrin_v& a = *arch;
-  if (bitOf(a.rst_in) == k1) {
+  if (bit(a.rst_in) == k1) {
     for (int32_t i = kAccLeft; i <= kAccRight; ++i) assignElement<int32_t>(D0, i, 0);
-    assignVector(D1, kZero, 16);
-  } else if (risingEdge(a.adcclk)) {
+    assignVec(D1, kZeros, 16);
+  } else if (rising(a.adcclk)) {
     const int32_t i = intOf(a.curr_chan_index);
-    const unsigned char state = bitOf(a.adc_state);
-    if (state == conv_state && bitOf(a.next_state) == end_state) {
+    const unsigned char state = bit(a.adc_state);
+    if (state == conv_state && bit(a.next_state) == end_state) {
       // The edge that ends a conversion adds its code to the channel's sum.
       ZelkBaseArrayType::checkRangeOfIndexOp(kAccLeft, kAccRight, Zelk::Ascending, i);
-      if (differs(a.curr_avg_set, "00") && bitOf(a.rst_lock) != k1)
+      if (differs(a.curr_avg_set, "00") && bit(a.rst_lock) != k1)
         assignElement<int32_t>(D0, i, plus(intAt(a.conv_acc, i), intOf(a.conv_result_int)));
       else
         assignElement<int32_t>(D0, i, 0);
-    } else if (bitOf(a.eoc_en) == k1) {
+    } else if (bit(a.eoc_en) == k1) {
       // The edge after the conversion that completed a result: the sum divided by the number
       // of samples, as the slice of its 24-bit image that drops the low bits.
       ZelkBaseArrayType::checkRangeOfIndexOp(kAccLeft, kAccRight, Zelk::Ascending, i);
       conv_acc_vec_int.set(intAt(a.conv_acc, i));
       ZelkConstraints bounds;
-      const bool bipolar = bitOf(a.curr_b_u) == k1 && ((i >= 16 && i <= 31) || i == 3);
+      const bool bipolar = bit(a.curr_b_u) == k1 && ((i >= 16 && i <= 31) || i == 3);
       const unsigned char* sum = bipolar ? IeeeNumeric_std->Gdm(&bounds, conv_acc_vec_int.get(), 24)
                                          : IeeeNumeric_std->Gdd(&bounds, conv_acc_vec_int.get(), 24);
       ZELKMEMARRAYCPY(conv_acc_vec.value(), 24, sum, bounds.length());
       // Offsets from the left of (23 downto 0): (19 downto 4) at 4, (21 downto 6) at 2,
       // (23 downto 8) at 0.
-      const unsigned char* result = kZero;
+      const unsigned char* result = kZeros;
       if (caseIs(a.curr_avg_set, "01")) result = conv_acc_vec.value() + 4;
       else if (caseIs(a.curr_avg_set, "10")) result = conv_acc_vec.value() + 2;
       else if (caseIs(a.curr_avg_set, "11")) result = conv_acc_vec.value();
-      assignVector(D1, result, 16);
+      assignVec(D1, result, 16);
       assignElement<int32_t>(D0, i, 0);
     }
   }
@@ -291,9 +288,9 @@ void Pelkor_tavrin_tavrin_v_adc_s1_flag_p::reset() {}
 
 void Pelkor_tavrin_tavrin_v_adc_s1_flag_p::execute() {
   Pelkor_tavrin_tavrin_v& a = *arch;
-  if (bitOf(a.rst_in) == k1)
+  if (bit(a.rst_in) == k1)
     assignBit(D0, k0);
-  else if (risingEdge(a.adcclk) && bitOf(a.adc_state) == single_seq_state)
+  else if (rising(a.adcclk) && bit(a.adc_state) == single_seq_state)
     assignBit(D0, k1);
   W0.setStatus(true);
 }

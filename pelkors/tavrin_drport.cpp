@@ -1,102 +1,15 @@
 #include "pelkors/tavrin_drport.h"
 
-#include <cstring>
-
 #include "ieee/std_logic_1164.h"
 #include "ieee/std_logic_signed.h"
+#include "pelkors/tavrin_proc.h"
 #include "std/textio.h"
 
 using T = Pelkor_tavrin_tavrin_v;
-
-// ---- Operations shared by the process areas ----------------------------------------------------
-
-namespace tavrin_proc {
-
-Zelk__s2* newDriver(Zelk__s7* process, Zelk__s1& signal) {
-  auto* driver = new Zelk__s2(process, &signal, nullptr);
-  driver->__f5();
-  return driver;
-}
-
-void assignBit(Zelk__s2* driver, unsigned char value) {
-  driver->valueBuffer()[0] = value;
-  driver->__f25();
-}
-
-void assignInt(Zelk__s2* driver, int32_t value) {
-  zelkStore<int32_t>(driver->valueBuffer(), value);
-  driver->__f25();
-}
-
-void assignReal(Zelk__s2* driver, double value) {
-  zelkStore<double>(driver->valueBuffer(), value);
-  driver->__f25();
-}
-
-void assignVec(Zelk__s2* driver, const unsigned char* value, int32_t count) {
-  std::memcpy(driver->valueBuffer(), value, std::size_t(count));
-  driver->__f25();
-}
-
-bool rising(Zelk__s1& s) { return IeeeStd_logic_1164->G6w(&s, 0, 0); }
-bool falling(Zelk__s1& s) { return IeeeStd_logic_1164->G6C(&s, 0, 0); }
-
-namespace {
-
-// The literal's characters as std_ulogic codes, with the bounds (0 to n - 1).
-struct Literal {
-  explicit Literal(const char* text) {
-    length = int32_t(std::strlen(text));
-    if (length > int32_t(sizeof codes)) length = int32_t(sizeof codes);
-    for (int32_t i = 0; i < length; ++i) codes[i] = text[i] == '1' ? k1 : k0;
-    bounds.setConstraints(0, length - 1, Zelk::Ascending);
-  }
-  unsigned char codes[32];
-  int32_t length;
-  ZelkConstraints bounds;
-};
-
-}  // namespace
-
-bool sliceEquals(const unsigned char* data, int32_t left, int32_t hi, int32_t lo, const char* literal) {
-  Literal lit(literal);
-  ZelkConstraints slice(hi, lo, Zelk::Descending);
-  return IeeeStd_logic_signed->Equal221(data + (left - hi), &slice, lit.codes, &lit.bounds);
-}
-
-bool sliceDiffers(const unsigned char* data, int32_t left, int32_t hi, int32_t lo, const char* literal) {
-  Literal lit(literal);
-  ZelkConstraints slice(hi, lo, Zelk::Descending);
-  return IeeeStd_logic_signed->notEqual245(data + (left - hi), &slice, lit.codes, &lit.bounds);
-}
-
-void writeText(Zelk__s7* process, ZelkAccessVar& line, const char* text) {
-  ZelkConstraints bounds(1, int32_t(std::strlen(text)), Zelk::Ascending);
-  StdTextio->Write7(process, line, text, &bounds, 0, 0);
-}
-
-void writeBits(Zelk__s7* process, ZelkAccessVar& line, const Zelk__s1& s, int32_t hi, int32_t lo) {
-  ZelkConstraints slice(hi, lo, Zelk::Descending);
-  ZelkConstraints bits;
-  // To_bitvector(s(hi downto lo), '0')
-  const unsigned char* value =
-      IeeeStd_logic_1164->G3V(&bits, s.value() + s.constraints()->offsetOf(hi), &slice, 0);
-  StdTextio->Write2(process, line, value, &bits, 0, 0);
-}
-
-void reportLine(ZelkAccessVar& line, int32_t severity) {
-  if (ZelkStringVar* text = line.all()) globalKernel.report(text->getRawData(), text->length(), severity);
-  else globalKernel.report("", 0, severity);
-  line.deallocate();
-}
-
-}  // namespace tavrin_proc
-
 using namespace tavrin_proc;
 
 namespace {
 
-constexpr unsigned char kZeros[16] = {k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0};
 constexpr unsigned char kXs[16] = {kX, kX, kX, kX, kX, kX, kX, kX, kX, kX, kX, kX, kX, kX, kX, kX};
 constexpr const char* kZero16 = "0000000000000000";
 
@@ -143,8 +56,7 @@ Pelkor_tavrin_tavrin_v_drport_do_out_p::Pelkor_tavrin_tavrin_v_drport_do_out_p(c
 Pelkor_tavrin_tavrin_v_drport_do_out_p::~Pelkor_tavrin_tavrin_v_drport_do_out_p() = default;
 
 void Pelkor_tavrin_tavrin_v_drport_do_out_p::reset() {
-  message.~ZelkAccessVar();
-  new (&message) ZelkAccessVar("message", &StdTextio->Line);
+  renewLine(message, "message");
 }
 
 void Pelkor_tavrin_tavrin_v_drport_do_out_p::execute() {
@@ -185,8 +97,7 @@ void Pelkor_tavrin_tavrin_v_drport_do_out_p::execute() {
         // write skipped; the checks below still run.
         const int32_t adr = intOf(address);
         if (ZelkBaseArrayType::isIndexInRange(64, 87, Zelk::Ascending, adr)) {
-          std::memcpy(D_dr_sram->valueBuffer(), a.di_in.value(), 16);
-          D_dr_sram->__f24((adr - 64) * 16, 16, 0);
+          assignElements(D_dr_sram, (adr - 64) * 16, a.di_in.value(), 16, 16);
         } else {
           ZelkBaseArrayType::printErrorForIndexCheck(64, 87, Zelk::Ascending, adr);
         }
@@ -390,8 +301,7 @@ Pelkor_tavrin_tavrin_v_do_out_rdtmp_p::Pelkor_tavrin_tavrin_v_do_out_rdtmp_p(con
 Pelkor_tavrin_tavrin_v_do_out_rdtmp_p::~Pelkor_tavrin_tavrin_v_do_out_rdtmp_p() = default;
 
 void Pelkor_tavrin_tavrin_v_do_out_rdtmp_p::reset() {
-  message.~ZelkAccessVar();
-  new (&message) ZelkAccessVar("message", &StdTextio->Line);
+  renewLine(message, "message");
 }
 
 void Pelkor_tavrin_tavrin_v_do_out_rdtmp_p::execute() {

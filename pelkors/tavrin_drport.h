@@ -1,75 +1,12 @@
 // The TAVRIN model's register port: the port state machine (address latch, DRDY pipeline, DO
 // register, register writes with their checks, sequence-mode pulses) and the read multiplexer
 // that follows the latched address.
-//
-// The namespace tavrin_proc holds the small operations that every process area of the model
-// shares: drivers, whole-signal assignments, edge tests, comparisons of vector slices with
-// literals through STD_LOGIC_SIGNED, and the pieces of a LINE message.
 #pragma once
 
 #include <cstdint>
 
 #include "kernel/zelk.h"
 #include "pelkors/tavrin_v.h"
-
-namespace tavrin_proc {
-
-// std_ulogic codes.
-inline constexpr unsigned char kU = 0, kX = 1, k0 = 2, k1 = 3;
-
-// A driver of the whole signal, owned by `process` (never freed).
-Zelk__s2* newDriver(Zelk__s7* process, Zelk__s1& signal);
-
-// signal <= value, zero delay, for the whole signal.
-void assignBit(Zelk__s2* driver, unsigned char value);
-void assignInt(Zelk__s2* driver, int32_t value);
-void assignReal(Zelk__s2* driver, double value);
-void assignVec(Zelk__s2* driver, const unsigned char* value, int32_t count);
-
-// Element `index` of a vector signal or variable of any direction.
-inline unsigned char elem(const Zelk__s1& s, int32_t index) {
-  return s.value()[s.constraints()->offsetOf(index)];
-}
-// The first element byte: a std_ulogic or an enumeration.
-inline unsigned char bit(const Zelk__s1& s) { return s.value()[0]; }
-inline int32_t intOf(const Zelk__s1& s) { return zelkLoad<int32_t>(s.value()); }
-inline int32_t intOf(const Zelk__s4& v) { return zelkLoad<int32_t>(v.value()); }
-inline void setInt(Zelk__s4& v, int32_t x) { zelkStore<int32_t>(v.value(), x); }
-
-// rising_edge(s) and falling_edge(s) of a std_ulogic signal.
-bool rising(Zelk__s1& s);
-bool falling(Zelk__s1& s);
-
-// The slice s(hi downto lo) of a descending vector (elements at `data`, left bound `left`)
-// compared with a literal of '0' and '1' characters, which has the bounds (0 to n - 1):
-// STD_LOGIC_SIGNED "=" and "/=". A metavalue in the slice makes "=" FALSE and "/=" TRUE.
-bool sliceEquals(const unsigned char* data, int32_t left, int32_t hi, int32_t lo, const char* literal);
-bool sliceDiffers(const unsigned char* data, int32_t left, int32_t hi, int32_t lo, const char* literal);
-inline bool sliceEquals(const Zelk__s1& s, int32_t hi, int32_t lo, const char* literal) {
-  return sliceEquals(s.value(), s.constraints()->left(), hi, lo, literal);
-}
-inline bool sliceDiffers(const Zelk__s1& s, int32_t hi, int32_t lo, const char* literal) {
-  return sliceDiffers(s.value(), s.constraints()->left(), hi, lo, literal);
-}
-// A whole vector signal against a literal of its length.
-inline bool equals(const Zelk__s1& s, const char* literal) {
-  return sliceEquals(s, s.constraints()->left(), s.constraints()->right(), literal);
-}
-inline bool differs(const Zelk__s1& s, const char* literal) {
-  return sliceDiffers(s, s.constraints()->left(), s.constraints()->right(), literal);
-}
-
-// Pieces of a message built in a LINE: WRITE of a STRING (RIGHT, field 0); WRITE of the
-// BIT_VECTOR To_bitvector(s(hi downto lo)) (metavalues shown as '0'); then the report of the
-// line's characters with `severity`, after which the line is deallocated.
-void writeText(Zelk__s7* process, ZelkAccessVar& line, const char* text);
-void writeBits(Zelk__s7* process, ZelkAccessVar& line, const Zelk__s1& s, int32_t hi, int32_t lo);
-inline void writeBits(Zelk__s7* process, ZelkAccessVar& line, const Zelk__s1& s) {
-  writeBits(process, line, s, s.constraints()->left(), s.constraints()->right());
-}
-void reportLine(ZelkAccessVar& line, int32_t severity);
-
-}  // namespace tavrin_proc
 
 // DRPORT_DO_OUT_P : process (dclk_in, gsr_in)
 // The port's state machine on the rising DCLK edge: DEN latches the address and starts a

@@ -5,7 +5,7 @@
 
 #include "std/textio.h"
 
-using namespace tavrin_v_ops;
+using namespace tavrin_proc;
 
 namespace {
 
@@ -130,8 +130,7 @@ Pelkor_tavrin_tavrin_v_readfile_p::Pelkor_tavrin_tavrin_v_readfile_p(const char*
 Pelkor_tavrin_tavrin_v_readfile_p::~Pelkor_tavrin_tavrin_v_readfile_p() = default;
 
 void Pelkor_tavrin_tavrin_v_readfile_p::reset() {
-  in_buf.~ZelkAccessVar();
-  new (&in_buf) ZelkAccessVar("in_buf", &StdTextio->Line);
+  renewLine(in_buf, "in_buf");
 }
 
 void Pelkor_tavrin_tavrin_v_readfile_p::execute() {

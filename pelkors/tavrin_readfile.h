@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "kernel/zelk.h"
-#include "pelkors/tavrin_conversion.h"
+#include "pelkors/tavrin_proc.h"
 #include "pelkors/tavrin_v.h"
 
 class Pelkor_tavrin_tavrin_v_readfile_p : public Zelk__s7 {
@@ -55,26 +55,26 @@ class Pelkor_tavrin_tavrin_v_readfile_p : public Zelk__s7 {
   ZelkArrayType channm_array;
 
   ZelkFileVar in_file;  // TEXT
-  tavrin_v_ops::ScalarVar<unsigned char> open_status;  // FILE_OPEN_STATUS
+  tavrin_proc::ScalarVar<unsigned char> open_status;  // FILE_OPEN_STATUS
   ZelkAccessVar in_buf;                                // LINE
   ZelkStringVar str_token_in;                          // STRING(1 to 12)
   ZelkStringVar str_token_tmp;                         // STRING(1 to 12)
   ZelkStringVar str_token;                             // STRING(1 to 12)
-  tavrin_v_ops::ScalarVar<int32_t> token_len;
-  tavrin_v_ops::ScalarVar<int32_t> headercount;
-  tavrin_v_ops::ScalarVar<unsigned char> headerfound;  // BOOLEAN
-  tavrin_v_ops::ScalarVar<unsigned char> commentline;  // BOOLEAN
-  tavrin_v_ops::ScalarVar<int32_t> low;
-  tavrin_v_ops::ScalarVar<int32_t> low2;
-  tavrin_v_ops::ScalarVar<int32_t> inchannel;
+  tavrin_proc::ScalarVar<int32_t> token_len;
+  tavrin_proc::ScalarVar<int32_t> headercount;
+  tavrin_proc::ScalarVar<unsigned char> headerfound;  // BOOLEAN
+  tavrin_proc::ScalarVar<unsigned char> commentline;  // BOOLEAN
+  tavrin_proc::ScalarVar<int32_t> low;
+  tavrin_proc::ScalarVar<int32_t> low2;
+  tavrin_proc::ScalarVar<int32_t> inchannel;
   Zelk__s4 index_to_channel;  // int_a
-  tavrin_v_ops::ScalarVar<int32_t> time_val;
-  tavrin_v_ops::ScalarVar<int64_t> next_time;  // TIME
-  tavrin_v_ops::ScalarVar<double> a1;
-  tavrin_v_ops::ScalarVar<unsigned char> read_ok;  // BOOLEAN
+  tavrin_proc::ScalarVar<int32_t> time_val;
+  tavrin_proc::ScalarVar<int64_t> next_time;  // TIME
+  tavrin_proc::ScalarVar<double> a1;
+  tavrin_proc::ScalarVar<unsigned char> read_ok;  // BOOLEAN
   Zelk__s4 vals;                                   // ANALOG_DATA
   Zelk__s4 valsn;                                  // ANALOG_DATA
-  tavrin_v_ops::ScalarVar<unsigned char> sim_file_flag1;  // std_ulogic
+  tavrin_proc::ScalarVar<unsigned char> sim_file_flag1;  // std_ulogic
   Zelk__s4 chanlist_p;  // channm_array
   Zelk__s4 chanlist_n;  // channm_array
 

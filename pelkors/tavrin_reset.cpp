@@ -1,6 +1,6 @@
 #include "pelkors/tavrin_reset.h"
 
-#include "pelkors/tavrin_drport.h"
+#include "pelkors/tavrin_proc.h"
 
 using namespace tavrin_proc;
 
@@ -24,20 +24,14 @@ void Pelkor_tavrin_tavrin_v_int_rst_gen_p::reset() {}
 void Pelkor_tavrin_tavrin_v_int_rst_gen_p::execute() {
   switch (resumeState) {
     case 1:  // wait until rising_edge(dclk_in), the first
-      cond = rising(arch->dclk_in);
-      if (!cond) {
-        W1.setStatus(true);
-        return;
-      }
+      cond = untilRising(arch->dclk_in, W1);
+      if (!cond) return;
       W2.setStatus(true);
       resumeState = 2;
       return;
     case 2:  // the second
-      cond = rising(arch->dclk_in);
-      if (!cond) {
-        W2.setStatus(true);
-        return;
-      }
+      cond = untilRising(arch->dclk_in, W2);
+      if (!cond) return;
       assignBit(D_int_rst, k0);
       resumeState = 3;  // wait;
       return;

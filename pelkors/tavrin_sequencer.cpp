@@ -4,18 +4,12 @@
 
 #include "ieee/numeric_std.h"
 #include "ieee/std_logic_1164.h"
-#include "pelkors/tavrin_drport.h"
+#include "pelkors/tavrin_proc.h"
 
 using T = Pelkor_tavrin_tavrin_v;
 using namespace tavrin_proc;
 
 namespace {
-
-// adc_statetype positions.
-constexpr unsigned char kConvState = 2, kEndState = 4;
-
-// Element offsets from the left of a std_logic_vector(15 downto 0): bit b lies at 15 - b.
-constexpr int32_t at16(int32_t b) { return 15 - b; }
 
 // seq_mem(k) of seq_array (32 downto 0): an INTEGER at element offset 32 - k.
 int32_t slotOf(const Zelk__s1& seq_mem, int32_t k) {
@@ -50,8 +44,7 @@ Pelkor_tavrin_tavrin_v_seq_num_p::Pelkor_tavrin_tavrin_v_seq_num_p(const char* l
 Pelkor_tavrin_tavrin_v_seq_num_p::~Pelkor_tavrin_tavrin_v_seq_num_p() = default;
 
 void Pelkor_tavrin_tavrin_v_seq_num_p::assignSlot(int32_t slot, int32_t bitNumber) {
-  zelkStore<int32_t>(D_seq_mem->valueBuffer(), bitNumber);
-  D_seq_mem->__f24(32 - slot, 1, 0);
+  assignElement<int32_t>(D_seq_mem, 32 - slot, bitNumber);
 }
 
 void Pelkor_tavrin_tavrin_v_seq_num_p::execute() {
@@ -196,8 +189,8 @@ void Pelkor_tavrin_tavrin_v_eos_en_p::execute() {
     assignBit(D_eos_en, k0);
   } else if (rising(a.adcclk)) {
     // The conversion of the last slot ends on this edge.
-    const bool last = intOf(a.seq_count) == intOf(a.seq_num) && bit(a.adc_state) == kConvState &&
-                      bit(a.next_state) == kEndState && differs(a.curr_seq1_0_lat, "11") && bit(a.rst_lock) == k0;
+    const bool last = intOf(a.seq_count) == intOf(a.seq_num) && bit(a.adc_state) == conv_state &&
+                      bit(a.next_state) == end_state && differs(a.curr_seq1_0_lat, "11") && bit(a.rst_lock) == k0;
     assignBit(D_eos_tmp_en, last ? k1 : k0);
     assignBit(D_eos_en, bit(a.eos_tmp_en) == k1 && intOf(a.seq_status_avg) == 0 ? k1 : k0);
     if (bit(a.eos_tmp_en) == k1 || equals(a.curr_seq1_0_lat, "11")) {

@@ -1,15 +1,15 @@
 #include "pelkors/tavrin_status.h"
 
 #include "ieee/numeric_std.h"
+#include "pelkors/tavrin_proc.h"
 
-using namespace tavrin_v_ops;
+using namespace tavrin_proc;
 
 namespace {
 
 // data_reg is DR_data_reg (0 to 63); each register holds 16 elements, bit 15 first.
 constexpr int32_t kRegLeft = 0, kRegRight = 63, kRegBits = 16;
 
-constexpr unsigned char kAllZero[16] = {k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0};
 constexpr unsigned char kAllOne[16] = {k1, k1, k1, k1, k1, k1, k1, k1, k1, k1, k1, k1, k1, k1, k1, k1};
 // X"D555": 1101 0101 0101 0101
 constexpr unsigned char kD555[16] = {k1, k1, k0, k1, k0, k1, k0, k1, k0, k1, k0, k1, k0, k1, k0, k1};
@@ -46,19 +46,19 @@ void Pelkor_tavrin_tavrin_v_eos_eoc_p::reset() {}
 
 void Pelkor_tavrin_tavrin_v_eos_eoc_p::execute() {
   Pelkor_tavrin_tavrin_v& a = *arch;
-  if (bitOf(a.rst_in) == k1) {
+  if (bit(a.rst_in) == k1) {
     assignBit(D0, k0);
     assignBit(D1, k0);
     assignBit(D2, k0);
-  } else if (risingEdge(a.adcclk)) {
+  } else if (rising(a.adcclk)) {
     // The sequencer steps at the end of each conversion outside single-channel mode.
-    const bool step = bitOf(a.adc_state) == conv_state && bitOf(a.next_state) == end_state &&
-                      differs(a.curr_seq1_0_lat, "11") && bitOf(a.rst_lock) == k0;
+    const bool step = bit(a.adc_state) == conv_state && bit(a.next_state) == end_state &&
+                      differs(a.curr_seq1_0_lat, "11") && bit(a.rst_lock) == k0;
     assignBit(D0, step ? k1 : k0);
-    if (bitOf(a.rst_lock) == k0) {
-      assignBit(D1, bitOf(a.eos_en));
-      assignBit(D3, bitOf(a.eoc_en));
-      assignBit(D2, bitOf(a.eoc_en_delay));
+    if (bit(a.rst_lock) == k0) {
+      assignBit(D1, bit(a.eos_en));
+      assignBit(D3, bit(a.eoc_en));
+      assignBit(D2, bit(a.eoc_en_delay));
     } else {
       assignBit(D1, k0);
       assignBit(D3, k0);
@@ -99,16 +99,16 @@ void Pelkor_tavrin_tavrin_v_data_reg_p::assignRegister(int32_t n, const unsigned
 
 void Pelkor_tavrin_tavrin_v_data_reg_p::execute() {
   Pelkor_tavrin_tavrin_v& a = *arch;
-  if (bitOf(a.rst_in_not_seq) == k1) {
+  if (bit(a.rst_in_not_seq) == k1) {
     // The maximum registers 20h to 23h to 0000h, the minimum registers 24h to 27h to FFFFh.
-    for (int32_t n = 32; n <= 39; ++n) assignRegister(n, n > 35 ? kAllOne : kAllZero);
-  } else if (risingEdge(a.eoc_out) && bitOf(a.rst_lock) == k0) {
+    for (int32_t n = 32; n <= 39; ++n) assignRegister(n, n > 35 ? kAllOne : kZeros);
+  } else if (rising(a.eoc_out) && bit(a.rst_lock) == k0) {
     const int32_t i = intOf(a.curr_chan_index);
     const unsigned char* R =
         equals(a.curr_avg_set, "00") ? a.conv_result_reg.value() : a.conv_acc_result.value();
     if ((i >= 0 && i <= 3) || (i >= 16 && i <= 31)) assignRegister(i, R);
     if (i == 4) assignRegister(4, kD555);
-    if (i == 5) assignRegister(5, kAllZero);
+    if (i == 5) assignRegister(5, kZeros);
     if (i == 0 || i == 1 || i == 2) {
       // Maximum and minimum of the three on-chip sensors, against the values before this edge.
       ZELKMEMARRAYCPY(tmp_uns2.value(), 16, registerAt(a.data_reg, i + 32), 16);
@@ -142,10 +142,10 @@ void Pelkor_tavrin_tavrin_v_data_written_p::reset() {}
 
 void Pelkor_tavrin_tavrin_v_data_written_p::execute() {
   Pelkor_tavrin_tavrin_v& a = *arch;
-  if (bitOf(a.rst_in_not_seq) == k1)
-    assignVector(D0, kAllZero, 16);
-  else if (fallingEdge(a.busy_r))
-    assignVector(D0, equals(a.curr_avg_set, "00") ? a.conv_result_reg.value() : a.conv_acc_result.value(), 16);
+  if (bit(a.rst_in_not_seq) == k1)
+    assignVec(D0, kZeros, 16);
+  else if (falling(a.busy_r))
+    assignVec(D0, equals(a.curr_avg_set, "00") ? a.conv_result_reg.value() : a.conv_acc_result.value(), 16);
   W0.setStatus(true);
 }
 
@@ -169,11 +169,11 @@ void Pelkor_tavrin_tavrin_v_eoc_out_tmp1_p::reset() {}
 
 void Pelkor_tavrin_tavrin_v_eoc_out_tmp1_p::execute() {
   Pelkor_tavrin_tavrin_v& a = *arch;
-  if (bitOf(a.rst_in) == k1)
+  if (bit(a.rst_in) == k1)
     assignBit(D0, k0);
-  else if (risingEdge(a.eoc_out))
+  else if (rising(a.eoc_out))
     assignBit(D0, k0);
-  else if (risingEdge(a.eoc_out_tmp))
+  else if (rising(a.eoc_out_tmp))
     // No EOC is owed for the calibration channel.
     assignBit(D0, differs(a.curr_chan, "01000") ? k1 : k0);
   W0.setStatus(true);
@@ -199,11 +199,11 @@ void Pelkor_tavrin_tavrin_v_eos_out_tmp1_p::reset() {}
 
 void Pelkor_tavrin_tavrin_v_eos_out_tmp1_p::execute() {
   Pelkor_tavrin_tavrin_v& a = *arch;
-  if (bitOf(a.rst_in) == k1)
+  if (bit(a.rst_in) == k1)
     assignBit(D0, k0);
-  else if (risingEdge(a.eos_out))
+  else if (rising(a.eos_out))
     assignBit(D0, k0);
-  else if (risingEdge(a.eos_out_tmp))
+  else if (rising(a.eos_out_tmp))
     assignBit(D0, k1);
   W0.setStatus(true);
 }
@@ -221,7 +221,7 @@ Pelkor_tavrin_tavrin_v_P5303::Pelkor_tavrin_tavrin_v_P5303(const char* label, Pe
 Pelkor_tavrin_tavrin_v_P5303::~Pelkor_tavrin_tavrin_v_P5303() = default;
 
 void Pelkor_tavrin_tavrin_v_P5303::execute() {
-  condition = bitOf(arch->busy_out) == k0 && bitOf(arch->busy_out_sync) == k1;
+  condition = bit(arch->busy_out) == k0 && bit(arch->busy_out_sync) == k1;
   assignBit(D0, condition ? k1 : k0);
   W0.setStatus(true);
 }
@@ -249,22 +249,22 @@ void Pelkor_tavrin_tavrin_v_eoc_eos_out_p::reset() {}
 
 void Pelkor_tavrin_tavrin_v_eoc_eos_out_p::execute() {
   Pelkor_tavrin_tavrin_v& a = *arch;
-  if (bitOf(a.rst_in) == k1) {
+  if (bit(a.rst_in) == k1) {
     assignInt(D0, 15);
     assignBit(D1, k0);
     assignBit(D2, k0);
     assignBit(D3, k0);
     assignBit(D4, k0);
     assignBit(D5, k0);
-  } else if (risingEdge(a.dclk_in)) {
+  } else if (rising(a.dclk_in)) {
     // op_count counts the DCLK edges since BUSY fell; the pulses follow at fixed counts.
     const int32_t count = intOf(a.op_count);
-    assignBit(D1, bitOf(a.busy_out));
+    assignBit(D1, bit(a.busy_out));
     assignBit(D2, count == 3 ? k1 : k0);
-    assignBit(D3, count == 5 && bitOf(a.eoc_out_tmp1) == k1 ? k1 : k0);
-    assignBit(D4, count == 9 ? bitOf(a.eoc_out_tmp1) : k0);
-    assignBit(D5, count == 9 ? bitOf(a.eos_out_tmp1) : k0);
-    if (bitOf(a.busy_out_low_edge) == k1)
+    assignBit(D3, count == 5 && bit(a.eoc_out_tmp1) == k1 ? k1 : k0);
+    assignBit(D4, count == 9 ? bit(a.eoc_out_tmp1) : k0);
+    assignBit(D5, count == 9 ? bit(a.eos_out_tmp1) : k0);
+    if (bit(a.busy_out_low_edge) == k1)
       assignInt(D0, 0);
     else if (count <= 14)
       assignInt(D0, count + 1);

@@ -6,7 +6,6 @@
 #pragma once
 
 #include "kernel/zelk.h"
-#include "pelkors/tavrin_conversion.h"
 #include "pelkors/tavrin_v.h"
 
 // eos_eoc_p: process (adcclk, rst_in)

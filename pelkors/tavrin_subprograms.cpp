@@ -6,12 +6,13 @@
 #include <cstring>
 #include <string>
 
+#include "pelkors/tavrin_proc.h"
 #include "pelkors/tavrin_v.h"
 #include "std/textio.h"
 
 namespace {
 
-constexpr unsigned char kU = 0, k0 = 2, k1 = 3;  // std_ulogic positions of 'U', '0', '1'
+using tavrin_proc::kU, tavrin_proc::k0, tavrin_proc::k1;
 constexpr char kNUL = 0, kHT = 9;
 constexpr unsigned char kRight = 0;  // SIDE'(RIGHT)
 

@@ -3,43 +3,20 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "kernel/zelk.h"
+#include "tests/kernel/temp_files.h"
 
 namespace {
 
 ZelkFileType textType("text", "", ZelkStandardPkg::String, true);
 
-// A file name of this test in the temporary directory, removed at the end of the test.
-class FilesTest : public testing::Test {
+// File names of this test in the temporary directory, removed at the end of the test.
+class FilesTest : public zelk_test::TempFileTest {
  protected:
-  std::string path(const char* name) {
-    std::string p = testing::TempDir() + "zelk_files_" + std::to_string(getpid()) + "_" + name;
-    m_paths.push_back(p);
-    return p;
-  }
-  static void writeRaw(const std::string& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-  }
-  static std::string readRaw(const std::string& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  void TearDown() override {
-    for (const std::string& p : m_paths) std::remove(p.c_str());
-  }
-
- private:
-  std::vector<std::string> m_paths;
+  FilesTest() : TempFileTest("zelk_files_") {}
 };
 
 // Reads every line with a buffer of `size` bytes; each entry holds the kept text and the

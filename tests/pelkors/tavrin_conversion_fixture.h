@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pelkors/tavrin_conversion.h"
+#include "pelkors/tavrin_proc.h"
 #include "tests/pelkors/tavrin_test.h"
 
 namespace tavrin_test {
@@ -74,19 +75,19 @@ class AdcStub : public Zelk__s7 {
     m.adc_state.__f4(&W);
     m.conv_end.__f4(&W);
     m.rst_in.__f4(&W);
-    state = tavrin_v_ops::newDriver(this, m.adc_state);
-    next = tavrin_v_ops::newDriver(this, m.next_state);
-    start = tavrin_v_ops::newDriver(this, m.conv_start);
+    state = tavrin_proc::newDriver(this, m.adc_state);
+    next = tavrin_proc::newDriver(this, m.next_state);
+    start = tavrin_proc::newDriver(this, m.conv_start);
     globalDesign.addProcess(this, 255);
   }
   void execute() override {
-    using namespace tavrin_v_ops;
-    const unsigned char s = bitOf(m.adc_state);
-    if (bitOf(m.rst_in) == k1) {
+    using namespace tavrin_proc;
+    const unsigned char s = bit(m.adc_state);
+    if (bit(m.rst_in) == k1) {
       assignBit(state, init_state);
       m_acq = 0;
-    } else if (risingEdge(m.adcclk)) {
-      assignBit(state, bitOf(m.next_state));
+    } else if (rising(m.adcclk)) {
+      assignBit(state, bit(m.next_state));
       if (s == acq_state) ++m_acq;
     }
     if (s != acq_state) m_acq = 0;
@@ -96,7 +97,7 @@ class AdcStub : public Zelk__s7 {
     switch (s) {
       case init_state: n = acq_state; break;
       case acq_state: n = starting ? conv_state : acq_state; break;
-      case conv_state: n = bitOf(m.conv_end) == k1 ? end_state : conv_state; break;
+      case conv_state: n = bit(m.conv_end) == k1 ? end_state : conv_state; break;
       default: n = acq_state; break;
     }
     assignBit(next, n);

@@ -7,7 +7,7 @@
 namespace tavrin_test {
 namespace {
 
-using namespace tavrin_v_ops;
+using namespace tavrin_proc;
 
 constexpr int64_t kPeriod = 20 * kNs;  // the ADC clock of these tests: rising at 10 ns + k * 20 ns
 
@@ -26,7 +26,7 @@ class Sampler : public Zelk__s7 {
     globalDesign.addProcess(this, 255);
   }
   void execute() override {
-    if (risingEdge(m.conv_start) && m_next < m_values.size()) assignReal(D, m_values[m_next++]);
+    if (rising(m.conv_start) && m_next < m_values.size()) assignReal(D, m_values[m_next++]);
     W.setStatus(true);
   }
 

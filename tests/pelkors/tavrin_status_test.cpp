@@ -7,7 +7,7 @@
 namespace tavrin_test {
 namespace {
 
-using namespace tavrin_v_ops;
+using namespace tavrin_proc;
 
 std::vector<int64_t> rises(const Monitor& m) {
   std::vector<int64_t> t;

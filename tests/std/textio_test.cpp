@@ -3,17 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "std/textio.h"
+#include "tests/kernel/temp_files.h"
 
 namespace {
 
@@ -21,31 +17,17 @@ constexpr unsigned char RIGHT = 0;
 constexpr unsigned char LEFT = 1;
 constexpr int64_t ns = 1000000;
 
-class Textio : public testing::Test {
+class Textio : public zelk_test::TempFileTest {
  protected:
+  Textio() : TempFileTest("textio_") {}
   static void SetUpTestSuite() {
     if (!StdTextio) StdTextio = new Std_textio(ZelkString("TEXTIO"));
   }
   void TearDown() override {
     L.deallocate();
-    for (const std::string& p : m_paths) std::remove(p.c_str());
+    TempFileTest::TearDown();  // the files of the test
   }
 
-  std::string path(const char* name) {
-    std::string p = testing::TempDir() + "textio_" + std::to_string(getpid()) + "_" + name;
-    m_paths.push_back(p);
-    return p;
-  }
-  static void writeRaw(const std::string& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-  }
-  static std::string readRaw(const std::string& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
   std::string line() const { return L.isPointerNull() ? "<null>" : L.all()->toString().str(); }
   void writeString(const std::string& s) {
     ZelkConstraints bounds(1, int32_t(s.size()), Zelk::Ascending);
@@ -53,9 +35,6 @@ class Textio : public testing::Test {
   }
 
   ZelkAccessVar L{"L", &StdTextio->Line};
-
- private:
-  std::vector<std::string> m_paths;
 };
 
 TEST_F(Textio, PackageObject) {

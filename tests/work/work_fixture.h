@@ -1,73 +1,52 @@
-// Shared helpers of the test bench and top-level tests: the packages the design needs, a scratch
-// working directory (the test bench opens results.txt in the current directory, the model reads
-// its stimulus file from it), the elaboration as the top region performs it, and small processes
-// that drive and watch signals through the kernel's simulation cycle.
+// Shared helpers of the test bench and top-level tests: a scratch working directory (the test
+// bench opens results.txt in the current directory, the model reads its stimulus file from it),
+// the elaboration as the top region performs it, and small processes that watch signals through
+// the kernel's simulation cycle. The packages the design needs, the literal helpers and the
+// stimulus process are those of the model's tests.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "ieee/numeric_std.h"
-#include "ieee/std_logic_1164.h"
-#include "ieee/std_logic_arith.h"
-#include "ieee/std_logic_signed.h"
 #include "kernel/simulator.h"
 #include "kernel/zelk.h"
 #include "pelkors/tavrin_v.h"
 #include "pelkors/vcomponents.h"
-#include "std/textio.h"
+#include "tests/pelkors/tavrin_test.h"
 #include "work/testbench.h"
 #include "work/toplevel.h"
 
 namespace work_test {
 
-constexpr int64_t kPs = 1000, kNs = 1000000, kUs = 1000000000;
-inline const std::string kLiterals = "UX01ZWLH-";
+using tavrin_test::kNs;
+using tavrin_test::kPs;
+constexpr int64_t kUs = 1000000000;
 
-// std_ulogic literals, left element first, as value bytes.
-inline std::vector<unsigned char> bits(const std::string& s) {
-  std::vector<unsigned char> v;
-  for (char c : s) v.push_back(static_cast<unsigned char>(kLiterals.find(c)));
-  return v;
-}
-inline std::string text(const unsigned char* v, int32_t n) {
-  std::string s;
-  for (int32_t i = 0; i < n; ++i) s += v[i] < 9 ? kLiterals[v[i]] : '?';
-  return s;
-}
-// The value of a signal of std_ulogic elements as its literals.
-inline std::string text(const Zelk__s1& s) { return text(s.value(), s.size()); }
+// std_ulogic literals as value bytes and back; 16 literals of a register value, bit 15 first.
+using tavrin_test::bits;
+using tavrin_test::hex16;
+using tavrin_test::kLiterals;
+using tavrin_test::text;
+// The packages below VCOMPONENTS in the start-up order that the design reads (built once: they
+// hold no signals, so they outlive the kernel's reset between tests).
+using tavrin_test::buildPackages;
+// Drives signals through drivers of its own: each step puts its literals on its signal (zero
+// delay) at its time.
+using tavrin_test::Stimulus;
+
 // A BIT_VECTOR value as '0' and '1'.
 inline std::string bitText(const Zelk__s4& v) {
   std::string s;
   for (int32_t i = 0; i < v.size(); ++i) s += v.value()[i] ? '1' : '0';
   return s;
 }
-inline std::string hex16(uint32_t v) {
-  std::string s;
-  for (int i = 15; i >= 0; --i) s += (v >> i) & 1 ? '1' : '0';
-  return s;
-}
-
-// The packages below VCOMPONENTS in the start-up order that the design reads (built once: they
-// hold no signals, so they outlive the kernel's reset between tests).
-inline void buildPackages() {
-  if (IeeeStd_logic_1164) return;
-  IeeeStd_logic_1164 = new Ieee_std_logic_1164(ZelkString("std_logic_1164"));
-  StdTextio = new Std_textio(ZelkString("TEXTIO"));
-  IeeeStd_logic_arith = new Ieee_std_logic_arith(ZelkString("std_logic_arith"));
-  IeeeStd_logic_signed = new Ieee_std_logic_signed(ZelkString("STD_LOGIC_SIGNED"));
-  IeeeNumeric_std = new Ieee_numeric_std(ZelkString("NUMERIC_STD"));
-}
-
 // A stimulus file that the model reads without complaint: nominal temperature and supplies from
 // time 0.
 inline const char* const kStimulus = "// supplies in volts\nTIME TEMP VCCINT VCCAUX\n0 25.0 1.0 2.5\n";
@@ -115,49 +94,6 @@ inline void collectSignalPaths(const Zelk__s6* region, std::vector<std::string>&
   for (const Zelk__s1* s : region->signals()) out.push_back(region->path() + "/" + s->declName());
   for (const Zelk__s6* child : region->children()) collectSignalPaths(child, out);
 }
-
-// Drives signals through drivers of its own: each step puts its literals on its signal (zero
-// delay) at its time.
-class Stimulus : public Zelk__s7 {
- public:
-  explicit Stimulus(Zelk__s6* region) : Zelk__s7("stimulus.vhd", ":stimulus", region) {
-    globalDesign.addProcess(this, 255);
-  }
-  Stimulus& at(int64_t time, Zelk__s1& signal, const std::string& literals) {
-    Zelk__s2* d = nullptr;
-    for (auto& [s, driver] : m_drivers)
-      if (s == &signal) d = driver;
-    if (!d) {
-      d = new Zelk__s2(this, &signal, nullptr);
-      d->__f5();
-      m_drivers.push_back({&signal, d});
-    }
-    m_steps.push_back({time, d, bits(literals)});
-    return *this;
-  }
-  void execute() override {
-    const int64_t now = ZelkSimulator::instance().now();
-    int64_t next = -1;
-    for (const Step& s : m_steps) {
-      if (s.time == now) {
-        std::memcpy(s.driver->valueBuffer(), s.value.data(), s.value.size());
-        s.driver->__f25();
-      } else if (s.time > now && (next < 0 || s.time < next)) {
-        next = s.time;
-      }
-    }
-    if (next >= 0) globalKernel.processWait(this, next - now);
-  }
-
- private:
-  struct Step {
-    int64_t time;
-    Zelk__s2* driver;
-    std::vector<unsigned char> value;
-  };
-  std::vector<std::pair<Zelk__s1*, Zelk__s2*>> m_drivers;
-  std::vector<Step> m_steps;
-};
 
 // Runs `onWake` whenever one of its signals has an event (not at initialisation).
 class Watcher : public Zelk__s7 {

@@ -1,0 +1,80 @@
+#include "pelkors/tavrin_proc.h"
+
+#include <cstring>
+#include <new>
+
+#include "ieee/std_logic_signed.h"
+#include "std/textio.h"
+
+namespace tavrin_proc {
+
+namespace {
+
+// The literal's characters as std_ulogic codes, with the bounds (0 to n - 1).
+struct Literal {
+  explicit Literal(const char* text) {
+    length = int32_t(std::strlen(text));
+    if (length > int32_t(sizeof codes)) length = int32_t(sizeof codes);
+    for (int32_t i = 0; i < length; ++i) codes[i] = text[i] == '1' ? k1 : k0;
+    bounds.setConstraints(0, length - 1, Zelk::Ascending);
+  }
+  unsigned char codes[32];
+  int32_t length;
+  ZelkConstraints bounds;
+};
+
+}  // namespace
+
+bool sliceEquals(const unsigned char* data, int32_t left, int32_t hi, int32_t lo, const char* literal) {
+  const Literal lit(literal);
+  const ZelkConstraints slice(hi, lo, Zelk::Descending);
+  return IeeeStd_logic_signed->Equal221(data + (left - hi), &slice, lit.codes, &lit.bounds);
+}
+
+bool sliceDiffers(const unsigned char* data, int32_t left, int32_t hi, int32_t lo, const char* literal) {
+  const Literal lit(literal);
+  const ZelkConstraints slice(hi, lo, Zelk::Descending);
+  return IeeeStd_logic_signed->notEqual245(data + (left - hi), &slice, lit.codes, &lit.bounds);
+}
+
+bool equals(const Zelk__s1& s, const char* literal) {
+  const Literal lit(literal);
+  return IeeeStd_logic_signed->Equal221(s.value(), s.constraints(), lit.codes, &lit.bounds);
+}
+
+bool differs(const Zelk__s1& s, const char* literal) {
+  const Literal lit(literal);
+  return IeeeStd_logic_signed->notEqual245(s.value(), s.constraints(), lit.codes, &lit.bounds);
+}
+
+bool caseIs(const Zelk__s1& s, const char* literal) {
+  const Literal lit(literal);
+  return lit.length == s.size() && ZELKMEMCMP(s.value(), lit.codes, lit.length);
+}
+
+void writeText(Zelk__s7* process, ZelkAccessVar& line, const char* text) {
+  ZelkConstraints bounds(1, int32_t(std::strlen(text)), Zelk::Ascending);
+  StdTextio->Write7(process, line, text, &bounds, 0, 0);
+}
+
+void writeBits(Zelk__s7* process, ZelkAccessVar& line, const Zelk__s1& s, int32_t hi, int32_t lo) {
+  ZelkConstraints slice(hi, lo, Zelk::Descending);
+  ZelkConstraints bits;
+  // To_bitvector(s(hi downto lo), '0')
+  const unsigned char* value =
+      IeeeStd_logic_1164->G3V(&bits, s.value() + s.constraints()->offsetOf(hi), &slice, 0);
+  StdTextio->Write2(process, line, value, &bits, 0, 0);
+}
+
+void reportLine(ZelkAccessVar& line, int32_t severity) {
+  if (ZelkStringVar* text = line.all()) globalKernel.report(text->getRawData(), text->length(), severity);
+  else globalKernel.report("", 0, severity);
+  line.deallocate();
+}
+
+void renewLine(ZelkAccessVar& line, const char* name) {
+  line.~ZelkAccessVar();
+  new (&line) ZelkAccessVar(name, &StdTextio->Line);
+}
+
+}  // namespace tavrin_proc

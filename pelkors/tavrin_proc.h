@@ -1,0 +1,142 @@
+// The small operations that the processes of the TAVRIN model share: drivers and zero-delay
+// assignments, the values of signals and variables, edge tests, comparisons of vectors and
+// slices with literals through STD_LOGIC_SIGNED, process variables of a scalar type, and the
+// pieces of a LINE message.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "ieee/std_logic_1164.h"
+#include "kernel/zelk.h"
+
+namespace tavrin_proc {
+
+// std_ulogic codes.
+inline constexpr unsigned char kU = 0, kX = 1, k0 = 2, k1 = 3;
+
+// Sixteen '0': a cleared register, or the first elements of a shorter cleared vector.
+inline constexpr unsigned char kZeros[16] = {k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0};
+
+// Positions of adc_statetype.
+enum AdcState : unsigned char { init_state, acq_state, conv_state, adc_pre_end, end_state, single_seq_state };
+
+// Element offsets from the left of a std_logic_vector(15 downto 0): bit b lies at 15 - b.
+constexpr int32_t at16(int32_t b) { return 15 - b; }
+
+// ---- Drivers and zero-delay assignments ----------------------------------------------------
+
+// A driver of the whole signal, owned by `process` (never freed).
+inline Zelk__s2* newDriver(Zelk__s7* process, Zelk__s1& signal) {
+  auto* driver = new Zelk__s2(process, &signal, nullptr);
+  driver->__f5();
+  return driver;
+}
+
+// signal <= value, zero delay, for the whole signal.
+inline void assignBit(Zelk__s2* driver, unsigned char value) {
+  driver->valueBuffer()[0] = value;
+  driver->__f25();
+}
+inline void assignInt(Zelk__s2* driver, int32_t value) {
+  zelkStore<int32_t>(driver->valueBuffer(), value);
+  driver->__f25();
+}
+inline void assignReal(Zelk__s2* driver, double value) {
+  zelkStore<double>(driver->valueBuffer(), value);
+  driver->__f25();
+}
+inline void assignVec(Zelk__s2* driver, const unsigned char* value, int32_t count) {
+  std::memcpy(driver->valueBuffer(), value, std::size_t(count));
+  driver->__f25();
+}
+
+// Zero-delay assignment of `count` scalar elements from the element offset `offset` (counted
+// from the left), taking `size` bytes: the new value goes to the front of the driver's buffer.
+inline void assignElements(Zelk__s2* driver, int32_t offset, const void* bytes, std::size_t size, int32_t count) {
+  std::memcpy(driver->valueBuffer(), bytes, size);
+  driver->__f24(offset, count, 0);
+}
+// One scalar element at the element offset `offset`.
+template <typename T>
+inline void assignElement(Zelk__s2* driver, int32_t offset, T value) {
+  assignElements(driver, offset, &value, sizeof value, 1);
+}
+
+// ---- Values of signals and variables -------------------------------------------------------
+
+// Element `index` of a vector signal of any direction.
+inline unsigned char elem(const Zelk__s1& s, int32_t index) {
+  return s.value()[s.constraints()->offsetOf(index)];
+}
+// The first element byte: a std_ulogic or an enumeration.
+inline unsigned char bit(const Zelk__s1& s) { return s.value()[0]; }
+inline int32_t intOf(const Zelk__s1& s) { return zelkLoad<int32_t>(s.value()); }
+inline double realOf(const Zelk__s1& s) { return zelkLoad<double>(s.value()); }
+inline int32_t intOf(const Zelk__s4& v) { return zelkLoad<int32_t>(v.value()); }
+inline void setInt(Zelk__s4& v, int32_t x) { zelkStore<int32_t>(v.value(), x); }
+
+// A process variable of a scalar type (INTEGER, REAL, TIME, BOOLEAN, an enumeration): a
+// kernel variable whose value bytes hold one T.
+template <typename T>
+class ScalarVar : public Zelk__s4 {
+ public:
+  ScalarVar(const char* name, ZelkType* type, T init) : Zelk__s4(name, type, &init, false) {}
+  // The type's default value (T'LEFT).
+  ScalarVar(const char* name, ZelkType* type) : Zelk__s4(name, type, nullptr, false) {}
+  T get() const { return zelkLoad<T>(value()); }
+  void set(T v) { zelkStore<T>(value(), v); }
+};
+
+// ---- Edges ---------------------------------------------------------------------------------
+
+// rising_edge(s) and falling_edge(s) of a std_ulogic signal.
+inline bool rising(Zelk__s1& s) { return IeeeStd_logic_1164->G6w(&s, 0, 0); }
+inline bool falling(Zelk__s1& s) { return IeeeStd_logic_1164->G6C(&s, 0, 0); }
+
+// One test of `wait until rising_edge(clk)` suspended on the wait record `w`: true once the
+// edge has come; otherwise false, with the process suspended on `w` again.
+inline bool untilRising(Zelk__s1& clk, ZelkWaitInfo& w) {
+  if (rising(clk)) return true;
+  w.setStatus(true);
+  return false;
+}
+
+// ---- Comparisons with literals ---------------------------------------------------------------
+
+// A literal is a string of '0' and '1' characters (at most 32), with the bounds (0 to n - 1).
+
+// The slice s(hi downto lo) of a descending vector (elements at `data`, left bound `left`)
+// compared with a literal: STD_LOGIC_SIGNED "=" and "/=". A metavalue in the slice makes "="
+// FALSE and "/=" TRUE.
+bool sliceEquals(const unsigned char* data, int32_t left, int32_t hi, int32_t lo, const char* literal);
+bool sliceDiffers(const unsigned char* data, int32_t left, int32_t hi, int32_t lo, const char* literal);
+inline bool sliceEquals(const Zelk__s1& s, int32_t hi, int32_t lo, const char* literal) {
+  return sliceEquals(s.value(), s.constraints()->left(), hi, lo, literal);
+}
+inline bool sliceDiffers(const Zelk__s1& s, int32_t hi, int32_t lo, const char* literal) {
+  return sliceDiffers(s.value(), s.constraints()->left(), hi, lo, literal);
+}
+// A whole vector signal, with its own bounds, against a literal: STD_LOGIC_SIGNED "=" and "/=".
+bool equals(const Zelk__s1& s, const char* literal);
+bool differs(const Zelk__s1& s, const char* literal);
+// A case choice on a vector: its bytes are those of the literal.
+bool caseIs(const Zelk__s1& s, const char* literal);
+
+// ---- Messages ------------------------------------------------------------------------------
+
+// Pieces of a message built in a LINE: WRITE of a STRING (RIGHT, field 0); WRITE of the
+// BIT_VECTOR To_bitvector(s(hi downto lo)) (metavalues shown as '0'); then the report of the
+// line's characters with `severity`, after which the line is deallocated.
+void writeText(Zelk__s7* process, ZelkAccessVar& line, const char* text);
+void writeBits(Zelk__s7* process, ZelkAccessVar& line, const Zelk__s1& s, int32_t hi, int32_t lo);
+inline void writeBits(Zelk__s7* process, ZelkAccessVar& line, const Zelk__s1& s) {
+  writeBits(process, line, s, s.constraints()->left(), s.constraints()->right());
+}
+void reportLine(ZelkAccessVar& line, int32_t severity);
+// The LINE variable `line`, named `name`, made anew with a null value as at elaboration: the
+// reset of a process that holds one.
+void renewLine(ZelkAccessVar& line, const char* name);
+
+}  // namespace tavrin_proc
