@@ -14,6 +14,7 @@ cd "$root"   # the test bench reads its stimulus file from here
 measure() {
   /usr/bin/time -f "%e %M" "$exe" -run "$1ms" 2>&1 >/dev/null | tail -n 1
 }
+measure "$short" >/dev/null   # warm-up: the first run after a build is slower
 read -r t1 m1 < <(measure "$short")
 read -r t2 m2 < <(measure "$long")
 python3 - "$short" "$t1" "$m1" "$long" "$t2" "$m2" <<'PY'
