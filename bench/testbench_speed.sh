@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Speed and memory of the whole test bench: simulated time per wall-clock second, and the
 # peak resident size of a short and a ten times longer run (it must stay flat, and the cost
-# must grow linearly with simulated time).
-# Usage: bash bench/testbench_speed.sh [short run in ms]   (default 2)
+# must grow linearly with simulated time). Target: 10 ms simulated in under 1 s of wall time,
+# the same resident size after 10 ms as after 100 ms.
+# Usage: bash bench/testbench_speed.sh [short run in ms]   (default 10)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-short=${1:-2}
+short=${1:-10}
 long=$((short * 10))
 [ -x /usr/bin/time ] || { DEBIAN_FRONTEND=noninteractive apt-get install -y -q time </dev/null >/dev/null; }
 bash "$root/scripts/build.sh" release tavrin_test >/dev/null
@@ -21,7 +22,7 @@ python3 - "$short" "$t1" "$m1" "$long" "$t2" "$m2" <<'PY'
 import sys
 s, t1, m1, l, t2, m2 = sys.argv[1:]
 s, l, t1, t2, m1, m2 = int(s), int(l), float(t1), float(t2), int(m1), int(m2)
-print(f"{s} ms simulated in {t1:.2f} s, {l} ms in {t2:.2f} s: {l / max(t2, 1e-9):.2f} ms of simulated time per second")
+print(f"{s} ms simulated in {t1:.2f} s, {l} ms in {t2:.2f} s: {l * 1000 / max(t2, 1e-9):.0f} us of simulated time per second")
 print(f"cost ratio for 10x the simulated time: {t2 / max(t1, 1e-9):.1f}")
 print(f"peak resident: {m1 / 1024:.1f} MB after {s} ms, {m2 / 1024:.1f} MB after {l} ms (growth {(m2 - m1) / 1024:.1f} MB)")
 PY

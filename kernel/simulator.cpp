@@ -528,6 +528,12 @@ void Zelk__s2::assignNow(int32_t firstElem, int32_t count) {
   int32_t last = std::min(n - 1, firstElem + count - 1);
   if (firstElem < 0 || firstElem > last) return;
   int32_t base = slots[std::size_t(firstElem)].offset;
+  if (firstElem == 0 && last == n - 1 && !m_deltaQueued && m_pendingTimed == 0) {
+    // The driver already drives this value and nothing else is pending: the transaction would
+    // change no effective value and cause no event, so none is scheduled.
+    const std::size_t size = m_driving.size();
+    if (size == 1 ? m_driving[0] == m_buffer[0] : std::memcmp(m_driving.data(), m_buffer.data(), size) == 0) return;
+  }
   if (firstElem == 0 && last == n - 1) {
     if (net->value.size() == 1) m_delta[0] = m_buffer[0];
     else std::memcpy(m_delta.data(), m_buffer.data(), net->value.size());
