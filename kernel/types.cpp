@@ -457,7 +457,8 @@ ZelkArrayType::ZelkArrayType(const char* name, const char* unused, ZelkType* ele
   initUnconstrained(element, {index});
 }
 
-ZelkArrayType::ZelkArrayType(const char* name, const char* unused, ZelkType* element, int32_t dims, bool flag, ...)
+ZelkArrayType::ZelkArrayType(const char* name, const char* unused, ZelkType* element, int32_t dims, int32_t flag,
+                             ...)
     : ZelkBaseArrayType(name, unused) {
   std::vector<ZelkType*> idx;
   va_list ap;

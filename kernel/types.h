@@ -157,6 +157,7 @@ class ZelkIntegerType : public ZelkDiscreteType {
   void writeDefault(void* dst, const ZelkConstraints* = nullptr) const override;
   std::string image(const void* value, const ZelkConstraints* = nullptr) const override;
 
+  const ZelkIntegerType* baseType() const { return m_base ? m_base : this; }
   int32_t high() const { return int32_t(highValue()); }
   int32_t low() const { return int32_t(lowValue()); }
   ZelkString toString(int32_t v) const { return ZelkString::itoa(v); }
@@ -176,6 +177,7 @@ class ZelkFloatType : public ZelkType {
   void writeDefault(void* dst, const ZelkConstraints* = nullptr) const override;
   std::string image(const void* value, const ZelkConstraints* = nullptr) const override;
 
+  const ZelkFloatType* baseType() const { return m_base ? m_base : this; }
   double low() const { return m_dir == Zelk::Descending ? m_right : m_left; }
   double high() const { return m_dir == Zelk::Descending ? m_left : m_right; }
   ZelkString toString(double v) const { return ZelkString::dtoa(v); }
@@ -286,7 +288,7 @@ class ZelkArrayType : public ZelkBaseArrayType {
   // An unconstrained one-dimensional array type.
   ZelkArrayType(const char* name, const char* unused, ZelkType* element, ZelkType* index);
   // An unconstrained array type of `dims` dimensions; the index types follow as ZelkType*.
-  ZelkArrayType(const char* name, const char* unused, ZelkType* element, int32_t dims, bool, ...);
+  ZelkArrayType(const char* name, const char* unused, ZelkType* element, int32_t dims, int32_t flag, ...);
   // A constrained subtype of a one-dimensional array type.
   ZelkArrayType(const char* name, const char* unused, ZelkBaseArrayType* base, int32_t left, int32_t right,
                 int32_t direction);
