@@ -1,0 +1,53 @@
+// Helpers of the STD_LOGIC_SIGNED and STD_LOGIC_UNSIGNED tests: vectors written as text, their
+// images, and the warning texts of std_logic_arith.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "kernel/zelk.h"
+
+namespace slv_test {
+
+inline constexpr const char* kCodes = "UX01ZWLH-";
+inline const std::string kMetaWarning =
+    "There is an 'U'|'X'|'W'|'Z'|'-' in an arithmetic operand, the result will be 'X'(es).";
+inline const std::string kConvWarning =
+    "CONV_INTEGER: There is an 'U'|'X'|'W'|'Z'|'-' in an arithmetic operand, and it has been converted to 0.";
+
+inline unsigned char code(char c) { return static_cast<unsigned char>(std::string(kCodes).find(c)); }
+
+// A STD_LOGIC_VECTOR written left element first, with the range (len - 1 downto 0) by default
+// or (left to left + len - 1) / (left downto left - len + 1).
+struct Vec {
+  std::vector<unsigned char> bytes;
+  ZelkConstraints bounds;
+  Vec(const std::string& text, int32_t left, int32_t direction) {
+    for (char c : text) bytes.push_back(code(c));
+    const int32_t n = int32_t(text.size());
+    bounds.setConstraints(left, direction == Zelk::Ascending ? left + n - 1 : left - n + 1, direction);
+  }
+  Vec(const std::string& text) : Vec(text, int32_t(text.size()) - 1, Zelk::Descending) {}
+  Vec(const char* text) : Vec(std::string(text)) {}
+  const unsigned char* data() const { return bytes.data(); }
+  const ZelkConstraints* b() const { return &bounds; }
+};
+
+inline std::string text(const unsigned char* p, const ZelkConstraints& b) {
+  std::string s;
+  for (int32_t i = 0; i < b.length(); ++i) s += p[i] < 9 ? kCodes[p[i]] : '?';
+  return s;
+}
+
+inline std::string range(const ZelkConstraints& b) {
+  return std::to_string(b.left()) + (b.direction() == Zelk::Ascending ? " to " : " downto ") +
+         std::to_string(b.right());
+}
+
+inline int count(const std::string& haystack, const std::string& needle) {
+  int n = 0;
+  for (std::size_t at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, at + 1)) ++n;
+  return n;
+}
+
+}  // namespace slv_test
