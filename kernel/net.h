@@ -2,7 +2,9 @@
 // into it, with its drivers, its events and the wait records sensitive to it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "kernel/types.h"
@@ -40,3 +42,13 @@ struct ZelkNet {
   int32_t elementCount() const { return int32_t(slots.size()); }
   int32_t size() const { return int32_t(value.size()); }
 };
+
+// A scalar element of up to eight bytes, as a transaction holds it.
+inline uint64_t zelkLoadElement(const unsigned char* p, int32_t size) {
+  uint64_t v = 0;
+  std::memcpy(&v, p, std::size_t(std::min(size, 8)));
+  return v;
+}
+inline void zelkStoreElement(unsigned char* p, int32_t size, uint64_t v) {
+  std::memcpy(p, &v, std::size_t(std::min(size, 8)));
+}
