@@ -87,7 +87,8 @@ ZelkWaitInfo* Zelk__s1::findWaitInfo(int32_t low, int32_t high, Zelk__s7* proces
     for (const auto& s : m_net->sensitivity)
       if (s.record->process() == process && s.lo <= low && s.hi >= high) return s.record;
   }
-  auto* record = new ZelkWaitInfo();  // kept by the kernel for the rest of the run
+  auto* record = new ZelkWaitInfo();
+  ZelkSimulator::instance().adoptWaitRecord(record);  // the kernel keeps it
   record->initialize(process);
   __f4(record, low, high);
   return record;

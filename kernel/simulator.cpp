@@ -48,6 +48,8 @@ struct ZelkSimulator::Impl {
   std::vector<ZelkNet*> changedNets;      // nets with an event in this cycle
   std::vector<Zelk__s7*> runList;         // processes to run in this cycle
   std::vector<unsigned char> resolveScratch;
+  std::vector<std::unique_ptr<Zelk__s7>> adoptedProcesses;
+  std::vector<std::unique_ptr<ZelkWaitInfo>> adoptedWaits;
   int32_t deltasAtThisTime = 0;
 
   void markDirty(ZelkNet* net, int32_t lo, int32_t hi) {
@@ -105,6 +107,10 @@ void ZelkSimulator::addDriver(Zelk__s2* driver) {
   }
   m_impl->lateDrivers.push_back(driver);
 }
+
+void ZelkSimulator::adoptProcess(Zelk__s7* process) { m_impl->adoptedProcesses.emplace_back(process); }
+
+void ZelkSimulator::adoptWaitRecord(ZelkWaitInfo* record) { m_impl->adoptedWaits.emplace_back(record); }
 
 void ZelkSimulator::noteReport(int32_t severity) {
   if (m_stopLevel >= 0 && severity >= m_stopLevel) {
@@ -570,7 +576,10 @@ ZelkStopReason ZelkSimulator::runAll() { return runUntil(ZelkStandardPkg::MaxLon
 void ZelkSimulator::clearForTests() {
   Impl& I = *m_impl;
   I.nets.clear();
+  for (Zelk__s2* d : I.drivers) delete d;
   I.drivers.clear();
+  I.adoptedProcesses.clear();
+  I.adoptedWaits.clear();
   I.lateDrivers.clear();
   I.lateProcesses.clear();
   m_deltaDrivers.clear();

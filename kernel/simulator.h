@@ -12,6 +12,7 @@ class Zelk__s1;
 class Zelk__s2;
 class Zelk__s6;
 class Zelk__s7;
+class ZelkWaitInfo;
 struct ZelkNet;
 
 // Told of value changes, for tracing.
@@ -91,7 +92,13 @@ class ZelkSimulator {
   void processWait(Zelk__s7* process, int64_t delay);
   void setObserver(ZelkSimObserver* observer) { m_observer = observer; }
 
+  // Objects the kernel makes for the design (concurrent assignments, wait records): they
+  // live for the whole program, or until the test reset.
+  void adoptProcess(Zelk__s7* process);
+  void adoptWaitRecord(ZelkWaitInfo* record);
+
   // For tests: forget the whole design (processes, drivers, nets, regions), back to time 0.
+  // What the kernel owns is freed: the nets, every driver, and the objects it adopted.
   void clearForTests();
 
   ZelkSimulator(const ZelkSimulator&) = delete;
