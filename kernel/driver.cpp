@@ -1,7 +1,9 @@
 // Drivers (Zelk__s2): the projected waveforms of the signal assignments of a process.
 #include <algorithm>
 #include <cstring>
+#include <string>
 
+#include "kernel/kernel.h"
 #include "kernel/net.h"
 #include "kernel/signal.h"
 #include "kernel/simulator.h"
@@ -83,7 +85,12 @@ void Zelk__s2::__f24(int32_t offset, int32_t count, int64_t delay) {
   ZelkSimulator& sim = ZelkSimulator::instance();
   m_lastOffset = offset;
   m_lastCount = 0;
-  if (delay <= 0) {
+  if (delay < 0) {
+    std::string text = "negative delay " + ZelkFormatTime(delay) + " in a signal assignment";
+    globalKernel.error(text.c_str());
+    return;
+  }
+  if (delay == 0) {
     assignNow(offset, count);
     return;
   }
@@ -93,8 +100,13 @@ void Zelk__s2::__f24(int32_t offset, int32_t count, int64_t delay) {
   int32_t last = std::min(n - 1, offset + count - 1);
   if (offset < 0 || offset > last) return;
   if (m_waves.size() != std::size_t(n)) m_waves.resize(std::size_t(n));
-  int64_t now = sim.now();
-  int64_t t = delay > ZelkStandardPkg::MaxLongLong - now ? ZelkStandardPkg::MaxLongLong : now + delay;
+  const int64_t t = ZelkStandardPkg::timeAdd(sim.now(), delay);
+  m_lastTime = t;
+  if (t == ZelkStandardPkg::MaxLongLong) {
+    // "Never": no transaction is queued, and none can be pending at or after it to delete.
+    m_lastCount = last - offset + 1;
+    return;
+  }
   int32_t base = slots[std::size_t(offset)].offset;
   for (int32_t e = offset; e <= last; ++e) {
     const ZelkScalarSlot& s = slots[std::size_t(e)];
@@ -104,25 +116,31 @@ void Zelk__s2::__f24(int32_t offset, int32_t count, int64_t delay) {
     if (wave.empty()) ++m_pendingTimed;
     wave.push_back({t, v});
   }
-  m_lastTime = t;
   m_lastCount = last - offset + 1;
   sim.scheduleTimed(this, t);
 }
 
 void Zelk__s2::__f17(int64_t reject, int64_t) {
   if (m_lastCount <= 0) return;
+  // A transaction at TIME'HIGH was not queued: it stands after the end of each waveform, with
+  // its value still in the buffer.
+  const bool never = m_lastTime == ZelkStandardPkg::MaxLongLong;
+  const auto& slots = m_signal->net()->slots;
+  const int32_t base = slots[std::size_t(m_lastOffset)].offset;
   int64_t windowStart = m_lastTime - std::max<int64_t>(reject, 0);
   for (int32_t e = m_lastOffset; e < m_lastOffset + m_lastCount; ++e) {
     auto& wave = m_waves[std::size_t(e)];
-    if (wave.size() < 2) continue;
+    if (wave.size() < (never ? 1u : 2u)) continue;
     // Old transactions inside the rejection window are removed, except the run of those just
     // before the new one that carry its value.
-    std::size_t newest = wave.size() - 1;
-    uint64_t v = wave[newest].value;
+    std::size_t newest = never ? wave.size() : wave.size() - 1;
+    const ZelkScalarSlot& s = slots[std::size_t(e)];
+    uint64_t v = never ? zelkLoadElement(m_buffer.data() + (s.offset - base), s.size) : wave[newest].value;
     std::size_t keepFrom = newest;
     while (keepFrom > 0 && wave[keepFrom - 1].time >= windowStart && wave[keepFrom - 1].value == v) --keepFrom;
     std::size_t dropFrom = keepFrom;
     while (dropFrom > 0 && wave[dropFrom - 1].time >= windowStart) --dropFrom;
     if (dropFrom < keepFrom) wave.erase(wave.begin() + std::ptrdiff_t(dropFrom), wave.begin() + std::ptrdiff_t(keepFrom));
+    if (wave.empty()) --m_pendingTimed;
   }
 }

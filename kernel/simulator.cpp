@@ -136,9 +136,14 @@ void ZelkSimulator::collapse(Zelk__s1* formal, Zelk__s1* actual) {
     into->members.push_back(s);
   }
   from->members.clear();
-  for (auto& s : from->sensitivity) into->sensitivity.push_back(s);
+  for (auto& s : from->sensitivity) {
+    into->sensitivity.push_back(s);
+    for (ZelkWaitInfo::Binding& b : s.record->m_bindings)
+      if (b.net == from) b.net = into;
+  }
   from->sensitivity.clear();
   into->hasRangeItems = into->hasRangeItems || from->hasRangeItems;
+  into->elementAttributes = into->elementAttributes || from->elementAttributes;
   if (!into->resolution) into->resolution = from->resolution;
 }
 
@@ -190,6 +195,7 @@ void ZelkSimulator::finishElaboration() {
     for (std::size_t i = 0; i < net.slots.size(); ++i)
       if (net.slots[i].size != 1 || net.slots[i].offset != int32_t(i)) net.byteElements = false;
     if (net.hasRangeItems) net.elementEventCycle.assign(net.slots.size(), ~uint64_t(0));
+    if (net.elementAttributes) net.resetElementHistory();
     if (net.resolution) net.resolution->pairTable();
     checkDriverCount(net);
   }
@@ -263,11 +269,15 @@ void ZelkSimulator::scheduleTimed(Zelk__s2* driver, int64_t time) { m_impl->push
 void ZelkSimulator::processWait(Zelk__s7* process, int64_t delay) {
   if (!process) return;
   process->m_timedWaitPending = true;
+  if (delay < 0) {
+    std::string text = "negative delay " + ZelkFormatTime(delay) + " in a wait statement";
+    globalKernel.error(text.c_str());
+  }
   if (delay <= 0) {
     m_impl->deltaWakes.push_back({process, process->m_waitGeneration});
     return;
   }
-  int64_t time = delay > ZelkStandardPkg::MaxLongLong - m_now ? ZelkStandardPkg::MaxLongLong : m_now + delay;
+  int64_t time = ZelkStandardPkg::timeAdd(m_now, delay);
   m_impl->pushTimed({time, process, process->m_waitGeneration, true});
 }
 
@@ -497,7 +507,7 @@ inline void ZelkSimulator::settleNet(ZelkNet* net) {
       // 'LAST_VALUE: the whole value just before this event.
       if (!changed) std::memcpy(net->lastValue.data(), net->value.data(), net->value.size());
       std::memcpy(dst, src, std::size_t(s.size));
-      if (net->hasRangeItems) net->elementEventCycle[std::size_t(e)] = m_cycle;
+      if (net->hasRangeItems) net->noteElementEvent(e, m_cycle, m_now);
       changed = true;
     }
   }
@@ -567,7 +577,7 @@ ZelkStopReason ZelkSimulator::endRun(ZelkStopReason reason, int64_t endTime) {
 
 ZelkStopReason ZelkSimulator::runFor(int64_t duration) {
   if (duration < 0) duration = 0;
-  int64_t until = duration > ZelkStandardPkg::MaxLongLong - m_now ? ZelkStandardPkg::MaxLongLong : m_now + duration;
+  int64_t until = ZelkStandardPkg::timeAdd(m_now, duration);
   return runUntil(until, true);
 }
 
