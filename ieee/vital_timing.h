@@ -103,6 +103,35 @@ class Ieee_vital_timing : public Zelk__s6 {
   ZelkStringVar msgnegdel;                  // MsgNegDel
   ZelkStringVar msgvctlng;                  // MsgVctLng
   ZelkStringVar msgunknown;                 // MsgUnknown
+
+  // ---- Minimum, Maximum, messages and errors (package body) ---------------------------------
+  int64_t F7M(int64_t t1, int64_t t2);  // Minimum: the smaller, t2 when equal
+  int64_t F83(int64_t t1, int64_t t2);  // Maximum: the larger, t2 when equal
+  // VitalMessage (ErrorId : VitalErrorType) RETURN STRING: the message constant, (1 to length).
+  char* F9m(ZelkConstraints* result, unsigned char errorId);
+  // VitalError (Routine : STRING; ErrorId : VitalErrorType [; Info : STRING | CHARACTER]):
+  // reports Routine & ": " & VitalMessage(ErrorId) [& Info] at VitalErrorSeverity(ErrorId).
+  void F9T(Zelk__s7* process, const char* routine, const ZelkConstraints* routineBounds, unsigned char errorId);
+  void Fab(Zelk__s7* process, const char* routine, const ZelkConstraints* routineBounds, unsigned char errorId,
+           const char* info, const ZelkConstraints* infoBounds);
+  void Faw(Zelk__s7* process, const char* routine, const ZelkConstraints* routineBounds, unsigned char errorId,
+           unsigned char info);
+
+  // ---- VitalExtendToFillDelay: a VitalDelayType01Z value (48 bytes) in transient memory -----
+  unsigned char* G70(int64_t delay);                 // (Delay : VitalDelayType)
+  unsigned char* G76(const unsigned char* delay);    // (Delay : VitalDelayType01)
+  unsigned char* G7c(const unsigned char* delay);    // (Delay : VitalDelayType01Z)
+
+  // ---- VitalCalcDelay (NewVal, OldVal : std_ulogic; Delay) RETURN VitalDelayType ------------
+  // The delay of the transition from OldVal to NewVal.
+  int64_t G7n(unsigned char newVal, unsigned char oldVal, int64_t delay);               // VitalDelayType
+  int64_t G7y(unsigned char newVal, unsigned char oldVal, const unsigned char* delay);  // VitalDelayType01
+  int64_t G7I(unsigned char newVal, unsigned char oldVal, const unsigned char* delay);  // VitalDelayType01Z
+
+ private:
+  // VitalError's three forms: the text with the optional Info part, one report.
+  void reportError(const char* routine, const ZelkConstraints* routineBounds, unsigned char errorId,
+                   const char* info, const ZelkConstraints* infoBounds, int32_t infoChar);
 };
 
 extern Ieee_vital_timing* IeeeVital_timing;
