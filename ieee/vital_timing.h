@@ -212,6 +212,17 @@ class Ieee_vital_timing : public Zelk__s6 {
            unsigned char refTransition, const char* headerMsg, const ZelkConstraints* headerMsgBounds, bool xOn,
            bool msgOn, unsigned char msgSeverity, bool enableSetupOnTest, bool enableSetupOnRef,
            bool enableHoldOnRef, bool enableHoldOnTest);
+  // VitalSetupHoldCheck, std_logic_vector test signal (bounds `testBounds`): every element
+  // against the reference, with one memory slot per element hung on TimingData's access fields
+  // at the first call.
+  void GbS(Zelk__s7* process, unsigned char& violation, unsigned char* timingData, Zelk__s1* testSignal,
+           int32_t testFirst, int32_t testOffset, const ZelkConstraints* testBounds, const char* testSignalName,
+           const ZelkConstraints* testSignalNameBounds, int64_t testDelay, Zelk__s1* refSignal, int32_t refFirst,
+           int32_t refOffset, const char* refSignalName, const ZelkConstraints* refSignalNameBounds, int64_t refDelay,
+           int64_t setupHigh, int64_t setupLow, int64_t holdHigh, int64_t holdLow, bool checkEnabled,
+           unsigned char refTransition, const char* headerMsg, const ZelkConstraints* headerMsgBounds, bool xOn,
+           bool msgOn, unsigned char msgSeverity, bool enableSetupOnTest, bool enableSetupOnRef,
+           bool enableHoldOnRef, bool enableHoldOnTest);
   // VitalRecoveryRemovalCheck.
   void GcK(Zelk__s7* process, unsigned char& violation, unsigned char* timingData, Zelk__s1* testSignal,
            int32_t testFirst, int32_t testOffset, const char* testSignalName,
