@@ -4,6 +4,7 @@
 
 #include "ieee/std_logic_1164.h"
 #include "std/textio.h"
+#include "ieee/vital_timing.h"
 #include "ieee/std_logic_arith.h"
 #include "ieee/std_logic_signed.h"
 #include "ieee/numeric_std.h"
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
     // The packages in the order that lets each constructor read the ones above it.
     IeeeStd_logic_1164 = buildPackage<Ieee_std_logic_1164>("std_logic_1164");
     StdTextio = buildPackage<Std_textio>("TEXTIO");
-    // 3: VITAL_Timing is not built yet; its place stays empty.
+    IeeeVital_timing = buildPackage<Ieee_vital_timing>("VITAL_Timing");
     IeeeStd_logic_arith = buildPackage<Ieee_std_logic_arith>("std_logic_arith");
     // 5: VITAL_Primitives is not built yet; its place stays empty.
     IeeeStd_logic_signed = buildPackage<Ieee_std_logic_signed>("STD_LOGIC_SIGNED");

@@ -1,0 +1,137 @@
+// IEEE VITAL_Timing (IEEE 1076.4, VITAL 2000): the timing types and constants, delay
+// selection, path-delay scheduling with glitch handling, and the timing and skew checks.
+//
+// std_ulogic values are one byte holding the literal's position:
+//   'U' 0, 'X' 1, '0' 2, '1' 3, 'Z' 4, 'W' 5, 'L' 6, 'H' 7, '-' 8.
+// TIME is a signed 64-bit count of femtoseconds; TIME'HIGH is ZelkStandardPkg::MaxLongLong and
+// TIME'LEFT its negation. A VitalDelayType01 value is two TIME values (tr01, tr10), a
+// VitalDelayType01Z value six (tr01, tr10, tr0z, trz1, tr1z, trz0); both travel as a pointer
+// to their first element. Record values lie as the kernel's record types lay them out (read
+// the field offsets from the type objects).
+#pragma once
+
+#include <cstdint>
+
+#include "ieee/std_logic_1164.h"
+#include "kernel/zelk.h"
+
+class Ieee_vital_timing : public Zelk__s6 {
+ public:
+  explicit Ieee_vital_timing(const ZelkString& name);
+  ~Ieee_vital_timing() override;
+
+  // ---- Package declaration: types and constants ----------------------------------------------
+  ZelkEnumType VitalTransitionType;         // (tr01, tr10, tr0z, trz1, tr1z, trz0, tr0x, trx1, tr1x, trx0, trxz, trzx)
+  ZelkPhysicalType VitalDelayType;          // subtype of TIME
+  ZelkArrayType VitalDelayType01Base;       // array (VitalTransitionType range <>) of TIME
+  ZelkArrayType VitalDelayType01;           // (tr01 to tr10)
+  ZelkArrayType VitalDelayType01ZBase;      // array (VitalTransitionType range <>) of TIME
+  ZelkArrayType VitalDelayType01Z;          // (tr01 to trz0)
+  ZelkArrayType VitalDelayType01ZXBase;     // array (VitalTransitionType range <>) of TIME
+  ZelkArrayType VitalDelayType01ZX;         // (tr01 to trzx)
+  ZelkArrayType VitalDelayArrayType;        // array (NATURAL range <>) of VitalDelayType
+  ZelkArrayType VitalDelayArrayType01;      // array (NATURAL range <>) of VitalDelayType01
+  ZelkArrayType VitalDelayArrayType01Z;     // array (NATURAL range <>) of VitalDelayType01Z
+  ZelkArrayType VitalDelayArrayType01ZX;    // array (NATURAL range <>) of VitalDelayType01ZX
+  Zelk__s4 vitalzerodelay;                  // VitalZeroDelay: 0 fs
+  Zelk__s4 vitalzerodelay01;                // VitalZeroDelay01: (0 fs, 0 fs)
+  Zelk__s4 vitalzerodelay01z;               // VitalZeroDelay01Z: six times 0 fs
+  Zelk__s4 vitalzerodelay01zx;              // VitalZeroDelay01ZX: twelve times 0 fs
+  ZelkArrayType std_logic_vector2;          // std_logic_vector(1 downto 0)
+  ZelkArrayType std_logic_vector3;          // std_logic_vector(2 downto 0)
+  ZelkArrayType std_logic_vector4;          // std_logic_vector(3 downto 0)
+  ZelkArrayType std_logic_vector8;          // std_logic_vector(7 downto 0)
+  ZelkArrayType VitalOutputMapTypeBase;     // array (std_ulogic range <>) of std_ulogic
+  ZelkArrayType VitalOutputMapType;         // ('U' to '-')
+  ZelkArrayType VitalResultMapTypeBase;     // array (UX01 range <>) of std_ulogic
+  ZelkArrayType VitalResultMapType;         // ('U' to '1')
+  ZelkArrayType VitalResultZMapTypeBase;    // array (UX01Z range <>) of std_ulogic
+  ZelkArrayType VitalResultZMapType;        // ('U' to 'Z')
+  Zelk__s4 vitaldefaultoutputmap;           // every std_ulogic value mapped to itself
+  Zelk__s4 vitaldefaultresultmap;           // 'U' 'X' '0' '1'
+  Zelk__s4 vitaldefaultresultzmap;          // 'U' 'X' '0' '1' 'Z'
+  ZelkArrayType VitalTimeArrayT;            // array (INTEGER range <>) of TIME
+  ZelkAccessType VitalTimeArrayPT;          // access VitalTimeArrayT
+  ZelkBitVectorType VitalBoolArrayT;        // array (INTEGER range <>) of BOOLEAN
+  ZelkAccessType VitalBoolArrayPT;          // access VitalBoolArrayT
+  ZelkAccessType VitalLogicArrayPT;         // access std_logic_vector
+  ZelkRecordType VitalTimingDataType;       // the state a setup/hold or recovery/removal check keeps
+  ZelkRecordType VitalPeriodDataType;       // the state a period/pulse-width check keeps
+  Zelk__s4 vitalperioddatainit;             // ('X', 0 fs, 0 fs, FALSE)
+  ZelkEnumType VitalGlitchKindType;         // (OnEvent, OnDetect, VitalInertial, VitalTransport)
+  ZelkRecordType VitalGlitchDataType;       // an output's scheduling record
+  ZelkArrayType VitalGlitchDataArrayType;   // array (NATURAL range <>) of VitalGlitchDataType
+  ZelkRecordType VitalPathType;             // (InputChangeTime, PathDelay : VitalDelayType, PathCondition)
+  ZelkRecordType VitalPath01Type;           // PathDelay : VitalDelayType01
+  ZelkRecordType VitalPath01ZType;          // PathDelay : VitalDelayType01Z
+  ZelkArrayType VitalPathArrayType;         // array (NATURAL range <>) of VitalPathType
+  ZelkArrayType VitalPathArray01Type;       // array (NATURAL range <>) of VitalPath01Type
+  ZelkArrayType VitalPathArray01ZType;      // array (NATURAL range <>) of VitalPath01ZType
+  ZelkEnumType VitalTableSymbolType;        // the 23 truth/state table symbols '/' to 'S'
+  ZelkEnumType VitalEdgeSymbolType;         // VitalTableSymbolType range '/' to '*'
+  ZelkEnumType VitalSkewExpectedType;       // (none, s1r, s1f, s2r, s2f)
+  ZelkRecordType VitalSkewDataType;         // the state a skew check keeps
+  Zelk__s4 vitalskewdatainit;               // (none, 0 fs, 0 fs, 0 fs, 0 fs)
+
+  // ---- Package body: types and constants -----------------------------------------------------
+  ZelkEnumType CheckType;                   // (SetupCheck, HoldCheck, RecoveryCheck, RemovalCheck, PulseWidCheck, PeriodCheck)
+  ZelkRecordType CheckInfoType;             // what InternalTimingCheck hands to ReportViolation
+  ZelkArrayType LogicCvtTableTypeBase;      // array (std_ulogic range <>) of CHARACTER
+  ZelkArrayType LogicCvtTableType;          // ('U' to '-')
+  ZelkArrayType HiLoStrTypeBase;            // array (std_ulogic range <>) of STRING(1 to 4)
+  ZelkArrayType HiLoStrType;                // ('X' to '1')
+  Zelk__s4 logiccvttable;                   // LogicCvtTable: "UX01ZWLH-"
+  Zelk__s4 hilostr;                         // HiLoStr: "  X ", " Low", "High"
+  ZelkArrayType EdgeSymbolMatchTypeBase;    // array (X01 range <>, X01 range <>, VitalEdgeSymbolType range <>) of BOOLEAN
+  ZelkArrayType EdgeSymbolMatchType;        // (X01, X01, VitalEdgeSymbolType)
+  ZelkBitVectorType EdgeSymbolMatchTypeSub2;  // array (VitalEdgeSymbolType range <>) of BOOLEAN
+  ZelkArrayType EdgeSymbolMatchTypeSub1;    // array (X01 range <>) of EdgeSymbolMatchTypeSub2('/' to '*')
+  Zelk__s4 edgesymbolmatch;                 // EdgeSymbolMatch: (previous, present, symbol) at byte 48 * (p - 1) + 16 * (c - 1) + s
+  ZelkArrayType EdgeRableBase;              // array (std_ulogic range <>, std_ulogic range <>) of BOOLEAN
+  ZelkArrayType EdgeRable;                  // (std_ulogic, std_ulogic)
+  ZelkBitVectorType EdgeRableSub1;          // array (std_ulogic range <>) of BOOLEAN
+  Zelk__s4 posedge;                         // Posedge: (previous, present) at byte 9 * previous + present
+  Zelk__s4 negedge;                         // Negedge: the same layout
+  ZelkEnumType SkewType;                    // (Inphase, Outphase)
+  Zelk__s4 notrigger;                       // noTrigger: -1 ns, below every real time
+  ZelkEnumType VitalErrorType;              // (ErrVctLng, ErrNoPath, ErrNegPath, ErrNegDel)
+  ZelkArrayType VitalErrorSeverityTypeBase;  // array (VitalErrorType range <>) of SEVERITY_LEVEL
+  ZelkArrayType VitalErrorSeverityType;     // (ErrVctLng to ErrNegDel)
+  Zelk__s4 vitalerrorseverity;              // ERROR, WARNING, WARNING, WARNING
+  ZelkStringVar msgnopath;                  // MsgNoPath
+  ZelkStringVar msgnegpath;                 // MsgNegPath
+  ZelkStringVar msgnegdel;                  // MsgNegDel
+  ZelkStringVar msgvctlng;                  // MsgVctLng
+  ZelkStringVar msgunknown;                 // MsgUnknown
+
+  // ---- Minimum, Maximum, messages and errors (package body) ---------------------------------
+  int64_t F7M(int64_t t1, int64_t t2);  // Minimum: the smaller, t2 when equal
+  int64_t F83(int64_t t1, int64_t t2);  // Maximum: the larger, t2 when equal
+  // VitalMessage (ErrorId : VitalErrorType) RETURN STRING: the message constant, (1 to length).
+  char* F9m(ZelkConstraints* result, unsigned char errorId);
+  // VitalError (Routine : STRING; ErrorId : VitalErrorType [; Info : STRING | CHARACTER]):
+  // reports Routine & ": " & VitalMessage(ErrorId) [& Info] at VitalErrorSeverity(ErrorId).
+  void F9T(Zelk__s7* process, const char* routine, const ZelkConstraints* routineBounds, unsigned char errorId);
+  void Fab(Zelk__s7* process, const char* routine, const ZelkConstraints* routineBounds, unsigned char errorId,
+           const char* info, const ZelkConstraints* infoBounds);
+  void Faw(Zelk__s7* process, const char* routine, const ZelkConstraints* routineBounds, unsigned char errorId,
+           unsigned char info);
+
+  // ---- VitalExtendToFillDelay: a VitalDelayType01Z value (48 bytes) in transient memory -----
+  unsigned char* G70(int64_t delay);                 // (Delay : VitalDelayType)
+  unsigned char* G76(const unsigned char* delay);    // (Delay : VitalDelayType01)
+  unsigned char* G7c(const unsigned char* delay);    // (Delay : VitalDelayType01Z)
+
+  // ---- VitalCalcDelay (NewVal, OldVal : std_ulogic; Delay) RETURN VitalDelayType ------------
+  // The delay of the transition from OldVal to NewVal.
+  int64_t G7n(unsigned char newVal, unsigned char oldVal, int64_t delay);               // VitalDelayType
+  int64_t G7y(unsigned char newVal, unsigned char oldVal, const unsigned char* delay);  // VitalDelayType01
+  int64_t G7I(unsigned char newVal, unsigned char oldVal, const unsigned char* delay);  // VitalDelayType01Z
+
+ private:
+  // VitalError's three forms: the text with the optional Info part, one report.
+  void reportError(const char* routine, const ZelkConstraints* routineBounds, unsigned char errorId,
+                   const char* info, const ZelkConstraints* infoBounds, int32_t infoChar);
+};
+
+extern Ieee_vital_timing* IeeeVital_timing;
