@@ -128,7 +128,112 @@ class Ieee_vital_timing : public Zelk__s6 {
   int64_t G7y(unsigned char newVal, unsigned char oldVal, const unsigned char* delay);  // VitalDelayType01
   int64_t G7I(unsigned char newVal, unsigned char oldVal, const unsigned char* delay);  // VitalDelayType01Z
 
+  // ---- Path delay and glitch scheduling ------------------------------------------------------
+  // A signal parameter is the signal object and two integers: the element offset (for the
+  // driver and the element attributes) and the byte offset of the element in the signal's
+  // value; an OUT signal also passes its driver. STRING parameters are characters and bounds;
+  // a path array is its record bytes and bounds; GlitchData is the caller's
+  // VitalGlitchDataType record, read and written in place.
+
+  // VitalSelectPathDelay (NewValue, OldValue, OutSignalName, Paths, DefaultDelay,
+  // UseDefaultDelay) RETURN TIME: the delay of the most recently changed enabled path, less the
+  // time since its input changed; TIME'HIGH when no path is enabled and UseDefaultDelay is FALSE.
+  int64_t Ffx(unsigned char newValue, unsigned char oldValue, const char* outSignalName,
+              const ZelkConstraints* outSignalNameBounds, const unsigned char* paths,
+              const ZelkConstraints* pathsBounds, int64_t defaultDelay, bool useDefaultDelay);
+  int64_t FgX(unsigned char newValue, unsigned char oldValue, const char* outSignalName,
+              const ZelkConstraints* outSignalNameBounds, const unsigned char* paths,
+              const ZelkConstraints* pathsBounds, const unsigned char* defaultDelay, bool useDefaultDelay);
+  int64_t Fin(unsigned char newValue, unsigned char oldValue, const char* outSignalName,
+              const ZelkConstraints* outSignalNameBounds, const unsigned char* paths,
+              const ZelkConstraints* pathsBounds, const unsigned char* defaultDelay, bool useDefaultDelay);
+  // ReportGlitch: the "GLITCH Detected on port" message at MsgSeverity.
+  void FjU(Zelk__s7* process, const char* glitchRoutine, const ZelkConstraints* glitchRoutineBounds,
+           const char* outSignalName, const ZelkConstraints* outSignalNameBounds, int64_t preemptedTime,
+           unsigned char preemptedValue, int64_t newTime, unsigned char newValue, int32_t index, bool isArraySignal,
+           unsigned char msgSeverity);
+  // VitalGlitch: schedules NewValue on the output after NewDelay, with glitch detection
+  // against what GlitchData says is pending, by Mode.
+  void Fnv(Zelk__s7* process, Zelk__s1* outSignal, int32_t outFirst, int32_t outOffset, Zelk__s2* outDriver,
+           unsigned char* glitchData, const char* outSignalName, const ZelkConstraints* outSignalNameBounds,
+           unsigned char newValue, int64_t newDelay, unsigned char mode, bool xOn, bool negPreemptOn, bool msgOn,
+           unsigned char msgSeverity);
+  // VitalPathDelay, VitalPathDelay01, VitalPathDelay01Z: the delay selection, then VitalGlitch.
+  void G8f(Zelk__s7* process, Zelk__s1* outSignal, int32_t outFirst, int32_t outOffset, Zelk__s2* outDriver,
+           unsigned char* glitchData, const char* outSignalName, const ZelkConstraints* outSignalNameBounds,
+           unsigned char outTemp, const unsigned char* paths, const ZelkConstraints* pathsBounds, int64_t defaultDelay,
+           unsigned char mode, bool xOn, bool msgOn, unsigned char msgSeverity, bool negPreemptOn,
+           bool useDefaultDelay);
+  void G8L(Zelk__s7* process, Zelk__s1* outSignal, int32_t outFirst, int32_t outOffset, Zelk__s2* outDriver,
+           unsigned char* glitchData, const char* outSignalName, const ZelkConstraints* outSignalNameBounds,
+           unsigned char outTemp, const unsigned char* paths, const ZelkConstraints* pathsBounds,
+           const unsigned char* defaultDelay, unsigned char mode, bool xOn, bool msgOn, unsigned char msgSeverity,
+           bool negPreemptOn, bool useDefaultDelay, bool rejectFastPath);
+  // OutputMap is accepted and not read: OutTemp is scheduled unmapped.
+  void G9j(Zelk__s7* process, Zelk__s1* outSignal, int32_t outFirst, int32_t outOffset, Zelk__s2* outDriver,
+           unsigned char* glitchData, const char* outSignalName, const ZelkConstraints* outSignalNameBounds,
+           unsigned char outTemp, const unsigned char* paths, const ZelkConstraints* pathsBounds,
+           const unsigned char* defaultDelay, unsigned char mode, bool xOn, bool msgOn, unsigned char msgSeverity,
+           const unsigned char* outputMap, bool negPreemptOn, bool useDefaultDelay, bool rejectFastPath);
+  // VitalWireDelay (OutSig, InSig, twire): InSig's element copied to OutSig after twire
+  // (transport); the 01 and 01Z forms choose the delay by the element's transition.
+  void G9u(Zelk__s7* process, Zelk__s1* outSig, int32_t outFirst, int32_t outOffset, Zelk__s2* outDriver,
+           Zelk__s1* inSig, int32_t inFirst, int32_t inOffset, int64_t twire);
+  void G9D(Zelk__s7* process, Zelk__s1* outSig, int32_t outFirst, int32_t outOffset, Zelk__s2* outDriver,
+           Zelk__s1* inSig, int32_t inFirst, int32_t inOffset, const unsigned char* twire);
+  void G9M(Zelk__s7* process, Zelk__s1* outSig, int32_t outFirst, int32_t outOffset, Zelk__s2* outDriver,
+           Zelk__s1* inSig, int32_t inFirst, int32_t inOffset, const unsigned char* twire);
+  // VitalSignalDelay (OutSig, InSig, dly): InSig's element copied to OutSig after dly (transport).
+  void G9W(Zelk__s7* process, Zelk__s1* outSig, int32_t outFirst, int32_t outOffset, Zelk__s2* outDriver,
+           Zelk__s1* inSig, int32_t inFirst, int32_t inOffset, int64_t signalDelay);
+
+  // ---- Timing checks --------------------------------------------------------------------------
+  // Violation is an OUT X01 byte ('0' 2, 'X' 1); TimingData and PeriodData are the caller's
+  // records, read and written in place; an IN signal's value is read at its byte offset.
+
+  // VitalTimingDataInit RETURN VitalTimingDataType: the record in transient memory.
+  unsigned char* G4q();
+  // InternalTimingCheck: judges the setup window at a reference edge, else the hold window at
+  // a test change; CheckInfo (a CheckInfoType record) receives the judgement.
+  void FAd(Zelk__s7* process, unsigned char testSignal, unsigned char refSignal, int64_t testDelay, int64_t refDelay,
+           int64_t setupHigh, int64_t setupLow, int64_t holdHigh, int64_t holdLow, int64_t refTime, bool refEdge,
+           int64_t testTime, bool testEvent, unsigned char& setupEn, unsigned char& holdEn, unsigned char* checkInfo,
+           bool msgOn);
+  // ReportViolation: the two-line violation message at MsgSeverity, when CheckInfo.Violation.
+  void FwQ(Zelk__s7* process, const char* testSignalName, const ZelkConstraints* testSignalNameBounds,
+           const char* refSignalName, const ZelkConstraints* refSignalNameBounds, const char* headerMsg,
+           const ZelkConstraints* headerMsgBounds, const unsigned char* checkInfo, unsigned char msgSeverity);
+  // VitalSetupHoldCheck, std_ulogic test signal.
+  void GaV(Zelk__s7* process, unsigned char& violation, unsigned char* timingData, Zelk__s1* testSignal,
+           int32_t testFirst, int32_t testOffset, const char* testSignalName,
+           const ZelkConstraints* testSignalNameBounds, int64_t testDelay, Zelk__s1* refSignal, int32_t refFirst,
+           int32_t refOffset, const char* refSignalName, const ZelkConstraints* refSignalNameBounds, int64_t refDelay,
+           int64_t setupHigh, int64_t setupLow, int64_t holdHigh, int64_t holdLow, bool checkEnabled,
+           unsigned char refTransition, const char* headerMsg, const ZelkConstraints* headerMsgBounds, bool xOn,
+           bool msgOn, unsigned char msgSeverity, bool enableSetupOnTest, bool enableSetupOnRef,
+           bool enableHoldOnRef, bool enableHoldOnTest);
+  // VitalRecoveryRemovalCheck.
+  void GcK(Zelk__s7* process, unsigned char& violation, unsigned char* timingData, Zelk__s1* testSignal,
+           int32_t testFirst, int32_t testOffset, const char* testSignalName,
+           const ZelkConstraints* testSignalNameBounds, int64_t testDelay, Zelk__s1* refSignal, int32_t refFirst,
+           int32_t refOffset, const char* refSignalName, const ZelkConstraints* refSignalNameBounds, int64_t refDelay,
+           int64_t recovery, int64_t removal, bool activeLow, bool checkEnabled, unsigned char refTransition,
+           const char* headerMsg, const ZelkConstraints* headerMsgBounds, bool xOn, bool msgOn,
+           unsigned char msgSeverity, bool enableRecOnTest, bool enableRecOnRef, bool enableRemOnRef,
+           bool enableRemOnTest);
+  // VitalPeriodPulseCheck.
+  void Gdk(Zelk__s7* process, unsigned char& violation, unsigned char* periodData, Zelk__s1* testSignal,
+           int32_t testFirst, int32_t testOffset, const char* testSignalName,
+           const ZelkConstraints* testSignalNameBounds, int64_t testDelay, int64_t period, int64_t pulseWidthHigh,
+           int64_t pulseWidthLow, bool checkEnabled, const char* headerMsg, const ZelkConstraints* headerMsgBounds,
+           bool xOn, bool msgOn, unsigned char msgSeverity);
+
  private:
+  // The edge and event detection that opens the scalar setup/hold and recovery/removal
+  // checks; sets Violation to '0'.
+  void detectEdges(unsigned char& violation, unsigned char* timingData, unsigned char testValue,
+                   unsigned char refValue, unsigned char refTransition, Zelk__s4& refedge, Zelk__s4& testevent,
+                   bool enableSetupOnTest, bool enableSetupOnRef, bool enableHoldOnRef, bool enableHoldOnTest);
   // VitalError's three forms: the text with the optional Info part, one report.
   void reportError(const char* routine, const ZelkConstraints* routineBounds, unsigned char errorId,
                    const char* info, const ZelkConstraints* infoBounds, int32_t infoChar);
