@@ -212,6 +212,17 @@ class Ieee_vital_timing : public Zelk__s6 {
            unsigned char refTransition, const char* headerMsg, const ZelkConstraints* headerMsgBounds, bool xOn,
            bool msgOn, unsigned char msgSeverity, bool enableSetupOnTest, bool enableSetupOnRef,
            bool enableHoldOnRef, bool enableHoldOnTest);
+  // VitalSetupHoldCheck, std_logic_vector test signal (bounds `testBounds`): every element
+  // against the reference, with one memory slot per element hung on TimingData's access fields
+  // at the first call.
+  void GbS(Zelk__s7* process, unsigned char& violation, unsigned char* timingData, Zelk__s1* testSignal,
+           int32_t testFirst, int32_t testOffset, const ZelkConstraints* testBounds, const char* testSignalName,
+           const ZelkConstraints* testSignalNameBounds, int64_t testDelay, Zelk__s1* refSignal, int32_t refFirst,
+           int32_t refOffset, const char* refSignalName, const ZelkConstraints* refSignalNameBounds, int64_t refDelay,
+           int64_t setupHigh, int64_t setupLow, int64_t holdHigh, int64_t holdLow, bool checkEnabled,
+           unsigned char refTransition, const char* headerMsg, const ZelkConstraints* headerMsgBounds, bool xOn,
+           bool msgOn, unsigned char msgSeverity, bool enableSetupOnTest, bool enableSetupOnRef,
+           bool enableHoldOnRef, bool enableHoldOnTest);
   // VitalRecoveryRemovalCheck.
   void GcK(Zelk__s7* process, unsigned char& violation, unsigned char* timingData, Zelk__s1* testSignal,
            int32_t testFirst, int32_t testOffset, const char* testSignalName,
@@ -227,6 +238,35 @@ class Ieee_vital_timing : public Zelk__s6 {
            const ZelkConstraints* testSignalNameBounds, int64_t testDelay, int64_t period, int64_t pulseWidthHigh,
            int64_t pulseWidthLow, bool checkEnabled, const char* headerMsg, const ZelkConstraints* headerMsgBounds,
            bool xOn, bool msgOn, unsigned char msgSeverity);
+
+  // ---- Skew checks ----------------------------------------------------------------------------
+  // Signal1 and Signal2 are IN std_ulogic signals; Trigger is the INOUT std_ulogic signal with
+  // its driver that the check toggles at a deadline (the caller's process waits on it too).
+  // K1 to K4 are, in phase: SkewS1S2RiseRise, SkewS2S1RiseRise, SkewS1S2FallFall,
+  // SkewS2S1FallFall; out of phase: SkewS1S2RiseFall, SkewS2S1RiseFall, SkewS1S2FallRise,
+  // SkewS2S1FallRise.
+  void Ge9(Zelk__s7* process, unsigned char& violation, unsigned char* skewData, Zelk__s1* signal1,
+           int32_t signal1First, int32_t signal1Offset, const char* signal1Name,
+           const ZelkConstraints* signal1NameBounds, int64_t signal1Delay, Zelk__s1* signal2, int32_t signal2First,
+           int32_t signal2Offset, const char* signal2Name, const ZelkConstraints* signal2NameBounds,
+           int64_t signal2Delay, int64_t skewS1S2RiseRise, int64_t skewS2S1RiseRise, int64_t skewS1S2FallFall,
+           int64_t skewS2S1FallFall, bool checkEnabled, bool xOn, bool msgOn, unsigned char msgSeverity,
+           const char* headerMsg, const ZelkConstraints* headerMsgBounds, Zelk__s1* trigger, int32_t triggerFirst,
+           int32_t triggerOffset, Zelk__s2* triggerDriver);
+  void GeY(Zelk__s7* process, unsigned char& violation, unsigned char* skewData, Zelk__s1* signal1,
+           int32_t signal1First, int32_t signal1Offset, const char* signal1Name,
+           const ZelkConstraints* signal1NameBounds, int64_t signal1Delay, Zelk__s1* signal2, int32_t signal2First,
+           int32_t signal2Offset, const char* signal2Name, const ZelkConstraints* signal2NameBounds,
+           int64_t signal2Delay, int64_t skewS1S2RiseFall, int64_t skewS2S1RiseFall, int64_t skewS1S2FallRise,
+           int64_t skewS2S1FallRise, bool checkEnabled, bool xOn, bool msgOn, unsigned char msgSeverity,
+           const char* headerMsg, const ZelkConstraints* headerMsgBounds, Zelk__s1* trigger, int32_t triggerFirst,
+           int32_t triggerOffset, Zelk__s2* triggerDriver);
+  // ReportSkewViolation: the two-line skew message at MsgSeverity (" POSSIBLE" when
+  // ViolationFlag is FALSE); SkewPhase is a SkewType position.
+  void FUH(Zelk__s7* process, const char* otherSignalName, const ZelkConstraints* otherSignalNameBounds,
+           const char* lateSignalName, const ZelkConstraints* lateSignalNameBounds, int64_t expectedTime,
+           int64_t occurrenceTime, const char* headerMsg, const ZelkConstraints* headerMsgBounds,
+           unsigned char msgSeverity, unsigned char skewPhase, bool violationFlag);
 
  private:
   // The edge and event detection that opens the scalar setup/hold and recovery/removal

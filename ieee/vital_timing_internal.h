@@ -83,4 +83,85 @@ class LineVar : public ZelkAccessVar {
   LineVar& operator=(const LineVar&) = delete;
 };
 
+// ---- The timing checks' records and tables ----------------------------------------------------
+
+// CheckType positions.
+enum Check : unsigned char { SetupCheck, HoldCheck, RecoveryCheck, RemovalCheck, PulseWidCheck, PeriodCheck };
+
+// The words ReportViolation prints for each CheckType.
+inline const Text kCheckWord[6] = {" SETUP ", " HOLD ", " RECOVERY ", " REMOVAL ", " PULSE WIDTH ", " PERIOD "};
+
+// VitalEdgeSymbolType positions of the symbols the period check uses.
+constexpr unsigned char kSymP = 2, kSymN = 3, kSymp = 6, kSymn = 7;
+
+// The fields of a CheckInfoType record.
+struct CheckInfo {
+  CheckInfo(const ZelkRecordType& t, unsigned char* r)
+      : violation(r[t.fieldOffset(0)]),
+        kind(r[t.fieldOffset(1)]),
+        obsTime(r + t.fieldOffset(2)),
+        expTime(r + t.fieldOffset(3)),
+        detTime(r + t.fieldOffset(4)),
+        state(r[t.fieldOffset(5)]) {}
+  unsigned char& violation;
+  unsigned char& kind;
+  unsigned char* obsTime;
+  unsigned char* expTime;
+  unsigned char* detTime;
+  unsigned char& state;
+  int64_t obs() const { return timeAt(obsTime); }
+  int64_t exp() const { return timeAt(expTime); }
+};
+
+// The fields of a VitalTimingDataType record; the four access fields (the vector form's
+// per-element arrays) hold ZelkAccessValue handles.
+struct TimingData {
+  TimingData(const ZelkRecordType& t, unsigned char* r)
+      : notFirstFlag(r[t.fieldOffset(0)]),
+        refLast(r[t.fieldOffset(1)]),
+        refTime(r + t.fieldOffset(2)),
+        holdEn(r[t.fieldOffset(3)]),
+        testLast(r[t.fieldOffset(4)]),
+        testTime(r + t.fieldOffset(5)),
+        setupEn(r[t.fieldOffset(6)]),
+        testLastA(r + t.fieldOffset(7)),
+        testTimeA(r + t.fieldOffset(8)),
+        holdEnA(r + t.fieldOffset(9)),
+        setupEnA(r + t.fieldOffset(10)) {}
+  unsigned char& notFirstFlag;
+  unsigned char& refLast;
+  unsigned char* refTime;
+  unsigned char& holdEn;
+  unsigned char& testLast;
+  unsigned char* testTime;
+  unsigned char& setupEn;
+  unsigned char* testLastA;
+  unsigned char* testTimeA;
+  unsigned char* holdEnA;
+  unsigned char* setupEnA;
+};
+
+inline unsigned char toX01(unsigned char v) { return IeeeStd_logic_1164->G4T(v); }
+inline unsigned char toX01Z(unsigned char v) { return IeeeStd_logic_1164->G5v(v); }
+
+// EdgeSymbolMatch(previous, present, symbol), the indices tested first.
+inline bool edgeMatch(const Ieee_vital_timing& pkg, unsigned char previous, unsigned char present, unsigned char symbol) {
+  ZelkBaseArrayType::checkRangeOfIndexOp(1, 3, Zelk::Ascending, previous);
+  ZelkBaseArrayType::checkRangeOfIndexOp(1, 3, Zelk::Ascending, present);
+  ZelkBaseArrayType::checkRangeOfIndexOp(0, 15, Zelk::Ascending, symbol);
+  return pkg.edgesymbolmatch.value()[((previous - 1) * 3 + (present - 1)) * 16 + symbol] != 0;
+}
+
+// A check's "checkinfo" at the start of a call: no violation, SetupCheck, times TIME'LEFT.
+inline void resetCheckInfo(Zelk__s4& checkinfo, ZelkRecordType& type) {
+  checkinfo.resetType(&type);
+  checkinfo.setDefaultValue();
+  CheckInfo ci(type, checkinfo.value());
+  ci.violation = 0;
+  ci.kind = SetupCheck;
+  setTimeAt(ci.obsTime, -kTimeHigh);
+  setTimeAt(ci.expTime, -kTimeHigh);
+  setTimeAt(ci.detTime, -kTimeHigh);
+}
+
 }  // namespace vital_timing
