@@ -194,6 +194,15 @@ inline WaitRange waitOn(const VitalFrameVectorIn& in) {
 // resumed again. Stores the suspension point and returns 1.
 int32_t suspend(int32_t& resumeState, int32_t point, unsigned char& waitBound, std::initializer_list<WaitRange> inputs);
 
+// The checks of a `set` that binds arrays of any length. A delay array must hold one element per
+// element of its input, since the frame reads it by the input's positions; a later set must bind
+// an input with the bounds of the first, since the locals were sized by them. Either failure is
+// refused with a report (false).
+bool delaysCover(const char* procedure, const char* delay, const ZelkConstraints* delayBounds, const char* input,
+                 const ZelkConstraints* inputBounds);
+bool sameBoundsAsFirst(const char* procedure, const char* input, const ZelkConstraints* first,
+                       const ZelkConstraints* bounds);
+
 // execute before the first set: reported as an Error; the frame arms nothing and returns 0.
 int32_t notBound(const char* procedure);
 // A `set` refused: "<procedure>: <reason>", reported as an Error; the frame stays inert
