@@ -103,6 +103,94 @@ class Ieee_vital_timing : public Zelk__s6 {
   ZelkStringVar msgnegdel;                  // MsgNegDel
   ZelkStringVar msgvctlng;                  // MsgVctLng
   ZelkStringVar msgunknown;                 // MsgUnknown
+
+  // ---- Minimum, Maximum, messages and errors (package body) ---------------------------------
+  int64_t F7M(int64_t t1, int64_t t2);  // Minimum: the smaller, t2 when equal
+  int64_t F83(int64_t t1, int64_t t2);  // Maximum: the larger, t2 when equal
+  // VitalMessage (ErrorId : VitalErrorType) RETURN STRING: the message constant, (1 to length).
+  char* F9m(ZelkConstraints* result, unsigned char errorId);
+  // VitalError (Routine : STRING; ErrorId : VitalErrorType [; Info : STRING | CHARACTER]):
+  // reports Routine & ": " & VitalMessage(ErrorId) [& Info] at VitalErrorSeverity(ErrorId).
+  void F9T(Zelk__s7* process, const char* routine, const ZelkConstraints* routineBounds, unsigned char errorId);
+  void Fab(Zelk__s7* process, const char* routine, const ZelkConstraints* routineBounds, unsigned char errorId,
+           const char* info, const ZelkConstraints* infoBounds);
+  void Faw(Zelk__s7* process, const char* routine, const ZelkConstraints* routineBounds, unsigned char errorId,
+           unsigned char info);
+
+  // ---- VitalExtendToFillDelay: a VitalDelayType01Z value (48 bytes) in transient memory -----
+  unsigned char* G70(int64_t delay);                 // (Delay : VitalDelayType)
+  unsigned char* G76(const unsigned char* delay);    // (Delay : VitalDelayType01)
+  unsigned char* G7c(const unsigned char* delay);    // (Delay : VitalDelayType01Z)
+
+  // ---- VitalCalcDelay (NewVal, OldVal : std_ulogic; Delay) RETURN VitalDelayType ------------
+  // The delay of the transition from OldVal to NewVal.
+  int64_t G7n(unsigned char newVal, unsigned char oldVal, int64_t delay);               // VitalDelayType
+  int64_t G7y(unsigned char newVal, unsigned char oldVal, const unsigned char* delay);  // VitalDelayType01
+  int64_t G7I(unsigned char newVal, unsigned char oldVal, const unsigned char* delay);  // VitalDelayType01Z
+
+  // ---- Path delay and glitch scheduling ------------------------------------------------------
+  // A signal parameter is the signal object and two integers: the element offset (for the
+  // driver and the element attributes) and the byte offset of the element in the signal's
+  // value; an OUT signal also passes its driver. STRING parameters are characters and bounds;
+  // a path array is its record bytes and bounds; GlitchData is the caller's
+  // VitalGlitchDataType record, read and written in place.
+
+  // VitalSelectPathDelay (NewValue, OldValue, OutSignalName, Paths, DefaultDelay,
+  // UseDefaultDelay) RETURN TIME: the delay of the most recently changed enabled path, less the
+  // time since its input changed; TIME'HIGH when no path is enabled and UseDefaultDelay is FALSE.
+  int64_t Ffx(unsigned char newValue, unsigned char oldValue, const char* outSignalName,
+              const ZelkConstraints* outSignalNameBounds, const unsigned char* paths,
+              const ZelkConstraints* pathsBounds, int64_t defaultDelay, bool useDefaultDelay);
+  int64_t FgX(unsigned char newValue, unsigned char oldValue, const char* outSignalName,
+              const ZelkConstraints* outSignalNameBounds, const unsigned char* paths,
+              const ZelkConstraints* pathsBounds, const unsigned char* defaultDelay, bool useDefaultDelay);
+  int64_t Fin(unsigned char newValue, unsigned char oldValue, const char* outSignalName,
+              const ZelkConstraints* outSignalNameBounds, const unsigned char* paths,
+              const ZelkConstraints* pathsBounds, const unsigned char* defaultDelay, bool useDefaultDelay);
+  // ReportGlitch: the "GLITCH Detected on port" message at MsgSeverity.
+  void FjU(Zelk__s7* process, const char* glitchRoutine, const ZelkConstraints* glitchRoutineBounds,
+           const char* outSignalName, const ZelkConstraints* outSignalNameBounds, int64_t preemptedTime,
+           unsigned char preemptedValue, int64_t newTime, unsigned char newValue, int32_t index, bool isArraySignal,
+           unsigned char msgSeverity);
+  // VitalGlitch: schedules NewValue on the output after NewDelay, with glitch detection
+  // against what GlitchData says is pending, by Mode.
+  void Fnv(Zelk__s7* process, Zelk__s1* outSignal, int32_t outFirst, int32_t outOffset, Zelk__s2* outDriver,
+           unsigned char* glitchData, const char* outSignalName, const ZelkConstraints* outSignalNameBounds,
+           unsigned char newValue, int64_t newDelay, unsigned char mode, bool xOn, bool negPreemptOn, bool msgOn,
+           unsigned char msgSeverity);
+  // VitalPathDelay, VitalPathDelay01, VitalPathDelay01Z: the delay selection, then VitalGlitch.
+  void G8f(Zelk__s7* process, Zelk__s1* outSignal, int32_t outFirst, int32_t outOffset, Zelk__s2* outDriver,
+           unsigned char* glitchData, const char* outSignalName, const ZelkConstraints* outSignalNameBounds,
+           unsigned char outTemp, const unsigned char* paths, const ZelkConstraints* pathsBounds, int64_t defaultDelay,
+           unsigned char mode, bool xOn, bool msgOn, unsigned char msgSeverity, bool negPreemptOn,
+           bool useDefaultDelay);
+  void G8L(Zelk__s7* process, Zelk__s1* outSignal, int32_t outFirst, int32_t outOffset, Zelk__s2* outDriver,
+           unsigned char* glitchData, const char* outSignalName, const ZelkConstraints* outSignalNameBounds,
+           unsigned char outTemp, const unsigned char* paths, const ZelkConstraints* pathsBounds,
+           const unsigned char* defaultDelay, unsigned char mode, bool xOn, bool msgOn, unsigned char msgSeverity,
+           bool negPreemptOn, bool useDefaultDelay, bool rejectFastPath);
+  // OutputMap is accepted and not read: OutTemp is scheduled unmapped.
+  void G9j(Zelk__s7* process, Zelk__s1* outSignal, int32_t outFirst, int32_t outOffset, Zelk__s2* outDriver,
+           unsigned char* glitchData, const char* outSignalName, const ZelkConstraints* outSignalNameBounds,
+           unsigned char outTemp, const unsigned char* paths, const ZelkConstraints* pathsBounds,
+           const unsigned char* defaultDelay, unsigned char mode, bool xOn, bool msgOn, unsigned char msgSeverity,
+           const unsigned char* outputMap, bool negPreemptOn, bool useDefaultDelay, bool rejectFastPath);
+  // VitalWireDelay (OutSig, InSig, twire): InSig's element copied to OutSig after twire
+  // (transport); the 01 and 01Z forms choose the delay by the element's transition.
+  void G9u(Zelk__s7* process, Zelk__s1* outSig, int32_t outFirst, int32_t outOffset, Zelk__s2* outDriver,
+           Zelk__s1* inSig, int32_t inFirst, int32_t inOffset, int64_t twire);
+  void G9D(Zelk__s7* process, Zelk__s1* outSig, int32_t outFirst, int32_t outOffset, Zelk__s2* outDriver,
+           Zelk__s1* inSig, int32_t inFirst, int32_t inOffset, const unsigned char* twire);
+  void G9M(Zelk__s7* process, Zelk__s1* outSig, int32_t outFirst, int32_t outOffset, Zelk__s2* outDriver,
+           Zelk__s1* inSig, int32_t inFirst, int32_t inOffset, const unsigned char* twire);
+  // VitalSignalDelay (OutSig, InSig, dly): InSig's element copied to OutSig after dly (transport).
+  void G9W(Zelk__s7* process, Zelk__s1* outSig, int32_t outFirst, int32_t outOffset, Zelk__s2* outDriver,
+           Zelk__s1* inSig, int32_t inFirst, int32_t inOffset, int64_t signalDelay);
+
+ private:
+  // VitalError's three forms: the text with the optional Info part, one report.
+  void reportError(const char* routine, const ZelkConstraints* routineBounds, unsigned char errorId,
+                   const char* info, const ZelkConstraints* infoBounds, int32_t infoChar);
 };
 
 extern Ieee_vital_timing* IeeeVital_timing;

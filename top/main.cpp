@@ -6,6 +6,7 @@
 #include "std/textio.h"
 #include "ieee/vital_timing.h"
 #include "ieee/std_logic_arith.h"
+#include "ieee/vital_primitives.h"
 #include "ieee/std_logic_signed.h"
 #include "ieee/numeric_std.h"
 #include "ieee/std_logic_unsigned.h"
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
     StdTextio = buildPackage<Std_textio>("TEXTIO");
     IeeeVital_timing = buildPackage<Ieee_vital_timing>("VITAL_Timing");
     IeeeStd_logic_arith = buildPackage<Ieee_std_logic_arith>("std_logic_arith");
-    // 5: VITAL_Primitives is not built yet; its place stays empty.
+    IeeeVital_primitives = buildPackage<Ieee_vital_primitives>("VITAL_Primitives");
     IeeeStd_logic_signed = buildPackage<Ieee_std_logic_signed>("STD_LOGIC_SIGNED");
     IeeeNumeric_std = buildPackage<Ieee_numeric_std>("NUMERIC_STD");
     // 8: VPKG is not built yet; its place stays empty.

@@ -6,7 +6,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <ostream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "ieee/std_logic_1164.h"
 #include "ieee/vital_timing.h"
@@ -36,5 +39,44 @@ inline int64_t loadTime(const unsigned char* p) {
   return t;
 }
 inline void storeTime(unsigned char* p, int64_t t) { std::memcpy(p, &t, sizeof t); }
+
+// A STRING argument: its characters and bounds (1 to length).
+struct Str {
+  explicit Str(std::string t) : text(std::move(t)), bounds(1, int32_t(text.size()), Zelk::Ascending) {}
+  const char* p() const { return text.c_str(); }
+  const ZelkConstraints* b() const { return &bounds; }
+  std::string text;
+  ZelkConstraints bounds;
+};
+
+// One report: its severity (0 NOTE .. 3 FAILURE) and text.
+struct Report {
+  int severity;
+  std::string text;
+  bool operator==(const Report&) const = default;
+};
+inline std::ostream& operator<<(std::ostream& os, const Report& r) {
+  return os << "{" << r.severity << ", \"" << r.text << "\"}";
+}
+constexpr int kNote = 0, kWarning = 1, kError = 2, kFailure = 3;
+
+// Runs f and returns the reports it wrote, each "** <Severity>: <time>+<delta> <path>: <text>".
+template <typename F>
+std::vector<Report> reportsOf(F&& f) {
+  testing::internal::CaptureStdout();
+  f();
+  std::istringstream lines(testing::internal::GetCapturedStdout());
+  std::vector<Report> out;
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.rfind("** ", 0) != 0) continue;
+    const std::size_t colon = line.find(": ");
+    const std::string severity = line.substr(3, colon - 3);
+    const std::size_t text = line.find(": ", colon + 2);
+    const int s = severity == "Note" ? kNote : severity == "Warning" ? kWarning : severity == "Error" ? kError : kFailure;
+    out.push_back({s, text == std::string::npos ? "" : line.substr(text + 2)});
+  }
+  return out;
+}
 
 }  // namespace vt
