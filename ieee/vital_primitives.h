@@ -327,6 +327,14 @@ class Ieee_vital_primitives : public Zelk__s6 {
   // VitalXOR and VitalXNOR of arrays: the outer step of each.
   unsigned char* xorArray(const unsigned char* DataB, const ZelkConstraints* DataBBounds, const unsigned char* DataI,
                           const ZelkConstraints* DataIBounds, bool inverted);
+ public:
+  // ---- Concurrent procedures: the frames of their calls (vital_primitives_frames*.h) ------------
+  class G6A; class G6Q; class G7k; class G7B; class G75; class G7R;  // VitalAND2 .. VitalXNOR2
+  class G8a; class G8v; class G98; class G9t; class G8P; class G9M;  // VitalAND3 .. VitalXNOR3
+  class Gaa; class Gaz; class Gbk; class GbJ; class GaX; class Gc7;  // VitalAND4 .. VitalXNOR4
+  class G1J; class G1V; class G26; class G2h; class G2u; class G2F;  // VitalAND .. VitalXNOR
+  class GcW; class Geh; class GdD;                                   // VitalBUF, VitalINV, VitalIDENT
+  class Gdb; class Gds; class Gey; class GeN;                        // VitalBUFIF0/1, VitalINVIF0/1
 };
 
 extern Ieee_vital_primitives* IeeeVital_primitives;
