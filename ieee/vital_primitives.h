@@ -335,6 +335,9 @@ class Ieee_vital_primitives : public Zelk__s6 {
   class G1J; class G1V; class G26; class G2h; class G2u; class G2F;  // VitalAND .. VitalXNOR
   class GcW; class Geh; class GdD;                                   // VitalBUF, VitalINV, VitalIDENT
   class Gdb; class Gds; class Gey; class GeN;                        // VitalBUFIF0/1, VitalINVIF0/1
+  class Gg9; class Ggq; class GgF; class GfQ;                        // VitalMUX2, MUX4, MUX8, MUX
+  class GhR; class Gi6; class Gim; class GhB;                        // VitalDECODER2, 4, 8, DECODER
+  class GjB; class GjK;                                              // VitalStateTable: vector, scalar
 };
 
 extern Ieee_vital_primitives* IeeeVital_primitives;
