@@ -5,11 +5,12 @@
 
 namespace vital_frames {
 
-int32_t suspend(int32_t& resumeState, int32_t point, unsigned char& waitBound,
-                std::initializer_list<WaitRange> inputs) {
+int32_t suspend(int32_t& resumeState, int32_t point, unsigned char& waitBound, const WaitRange* first,
+                const WaitRange* last) {
   Zelk__s7* current = globalKernel.getCurrentProcess();
   ZelkWaitInfo* record = nullptr;
-  for (const WaitRange& in : inputs) {
+  for (const WaitRange* i = first; i != last; ++i) {
+    const WaitRange& in = *i;
     if (in.high < in.low || !in.signal) continue;  // a null array: nothing to wait on
     if (!record) {
       record = in.signal->findWaitInfo(in.low, in.high, current);

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <type_traits>
 
 #include "ieee/std_logic_1164.h"
 #include "ieee/vital_primitives.h"
@@ -192,7 +193,12 @@ inline WaitRange waitOn(const VitalFrameVectorIn& in) {
 // an event on any input resumes the process (a range already bound adds nothing). Empty ranges
 // are left out: a procedure whose inputs are all empty waits on nothing, and its process is not
 // resumed again. Stores the suspension point and returns 1.
-int32_t suspend(int32_t& resumeState, int32_t point, unsigned char& waitBound, std::initializer_list<WaitRange> inputs);
+int32_t suspend(int32_t& resumeState, int32_t point, unsigned char& waitBound, const WaitRange* first,
+                const WaitRange* last);
+inline int32_t suspend(int32_t& resumeState, int32_t point, unsigned char& waitBound,
+                       std::initializer_list<WaitRange> inputs) {
+  return suspend(resumeState, point, waitBound, inputs.begin(), inputs.end());
+}
 
 // The checks of a `set` that binds arrays of any length. A delay array must hold one element per
 // element of its input, since the frame reads it by the input's positions; a later set must bind
@@ -208,5 +214,75 @@ int32_t notBound(const char* procedure);
 // A `set` refused: "<procedure>: <reason>", reported as an Error; the frame stays inert
 // (execute arms nothing and returns 0) until a `set` is accepted.
 void refuse(const char* procedure, const char* reason);
+
+// ---- The scalar gates (2, 3 and 4 inputs) -----------------------------------------------------
+
+// One path of a scalar gate: from input `input`, its output schedule, non-inverted (BufPath) or
+// inverted (InvPath).
+struct GatePath {
+  int input;
+  Zelk__s4* schedule;
+  bool inverting;
+};
+
+// The first of a frame's scratch bytes (a gate has one or several).
+template <class S>
+unsigned char& firstByte(S& scratch) {
+  if constexpr (std::is_array_v<S>)
+    return scratch[0];
+  else
+    return scratch;
+}
+
+// execute of a scalar gate of N inputs. `zeroValue()` is the gate function of the inputs through
+// ResultMap (the zero-delay loop); `combine()` computes this activation's newvalue and new_schd
+// from the inputs and the paths' schedules. The paths are updated in the order given, each from
+// its input's edge.
+template <class F, std::size_t N, std::size_t Paths, class ZeroValue, class Combine>
+int32_t gateExecute(F& f, const char* procedure, VitalFrameIn* const (&inputs)[N],
+                    const VitalFrameConst* const (&delays)[N], const GatePath (&paths)[Paths], ZeroValue zeroValue,
+                    Combine combine) {
+  if (f.firstCall) return notBound(procedure);
+  Ieee_vital_primitives& P = prim();
+  unsigned char& scratch = firstByte(f.scratch);
+  WaitRange waits[N];
+  for (std::size_t i = 0; i < N; ++i) waits[i] = waitOn(*inputs[i]);
+  int32_t point = f.resumeState;
+  if (point != 1 && point != 2) {
+    // The zero-delay loop only when every delay is VitalZeroDelay01, compared left to right up to
+    // the first that differs; the choice holds for the procedure call.
+    scratch = 1;
+    for (std::size_t i = 0; i < N && scratch; ++i) scratch = isZeroDelay01(delays[i]->value);
+    point = scratch ? 1 : 2;
+    if (point == 2) {
+      // The paths' schedules start from the inputs' initial edges.
+      for (const GatePath& p : paths) {
+        const unsigned char edge = initialEdge(level(*inputs[p.input]));
+        if (p.inverting)
+          P.FMP(f.process, p.schedule->value(), edge, delays[p.input]->value);
+        else
+          P.FJ5(f.process, p.schedule->value(), edge, delays[p.input]->value);
+      }
+    }
+  }
+  if (point == 1) {
+    scratch = zeroValue();
+    assignNow(f.q, scratch);
+    return suspend(f.resumeState, 1, f.waitBound, waits, waits + N);
+  }
+  // The paths' schedules from this activation's edges, one GetEdge per path update.
+  for (const GatePath& p : paths) {
+    scratch = getEdge(*inputs[p.input]);
+    if (p.inverting)
+      P.FMP(f.process, p.schedule->value(), scratch, delays[p.input]->value);
+    else
+      P.FJ5(f.process, p.schedule->value(), scratch, delays[p.input]->value);
+  }
+  combine();
+  getSchedDelay(f.process, scratch, f.glitch_data, f.newvalue, f.new_schd, f.dly, f.glch);
+  glitchOnEvent(f.process, f.q, f.nameBounds, f.glitch_data, f.ResultMap, 3, byteOf(f.newvalue), timeOf(f.dly),
+                timeOf(f.glch));
+  return suspend(f.resumeState, 2, f.waitBound, waits, waits + N);
+}
 
 }  // namespace vital_frames

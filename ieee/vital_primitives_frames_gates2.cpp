@@ -43,37 +43,17 @@ void Ieee_vital_primitives::G6A::set(Zelk__s7* process_, Zelk__s1* q_, int32_t q
 }
 
 int32_t Ieee_vital_primitives::G6A::execute() {
-  if (firstCall) return notBound("VitalAND2");
-  Ieee_vital_primitives& P = prim();
-  Ieee_std_logic_1164& L = logic();
-  int32_t point = resumeState;
-  if (point != 1 && point != 2) {
-    // Zero-delay loop only when every delay is VitalZeroDelay01 (compared left to right).
-    scratch = isZeroDelay01(tpd_a_q.value) && isZeroDelay01(tpd_b_q.value);
-    point = scratch ? 1 : 2;
-    if (point == 2) {
-      // The paths' schedules start from the inputs' initial edges.
-      P.FJ5(process, a_schd.value(), initialEdge(level(a)), tpd_a_q.value);
-      P.FJ5(process, b_schd.value(), initialEdge(level(b)), tpd_b_q.value);
-    }
-  }
-  if (point == 1) {
-    scratch = P.G2Q(level(a), level(b), ResultMap.value);
-    assignNow(q, scratch);
-    return suspend(resumeState, 1, waitBound, {waitOn(a), waitOn(b)});
-  }
-  // Path schedules from this activation's edges.
-  scratch = getEdge(a);
-  P.FJ5(process, a_schd.value(), scratch, tpd_a_q.value);
-  scratch = getEdge(b);
-  P.FJ5(process, b_schd.value(), scratch, tpd_b_q.value);
-  scratch = L.G10(level(a), level(b));
-  byteOf(newvalue) = scratch;
-  resultTemp = P.F14y(a_schd.value(), b_schd.value());
-  copySched(new_schd, resultTemp);
-  getSchedDelay(process, scratch, glitch_data, newvalue, new_schd, dly, glch);
-  glitchOnEvent(process, q, nameBounds, glitch_data, ResultMap, 3, byteOf(newvalue), timeOf(dly), timeOf(glch));
-  return suspend(resumeState, 2, waitBound, {waitOn(a), waitOn(b)});
+  return gateExecute(
+      *this, "VitalAND2", {&a, &b}, {&tpd_a_q, &tpd_b_q}, {{0, &a_schd, false}, {1, &b_schd, false}},
+      [this] { return prim().G2Q(level(a), level(b), ResultMap.value); },
+      [this] {
+        Ieee_vital_primitives& P = prim();
+        Ieee_std_logic_1164& L = logic();
+        scratch = L.G10(level(a), level(b));
+        byteOf(newvalue) = scratch;
+        resultTemp = P.F14y(a_schd.value(), b_schd.value());
+        copySched(new_schd, resultTemp);
+      });
 }
 
 // ---- VitalOR2 ----------------------------------------------------------------------------------
@@ -116,37 +96,17 @@ void Ieee_vital_primitives::G6Q::set(Zelk__s7* process_, Zelk__s1* q_, int32_t q
 }
 
 int32_t Ieee_vital_primitives::G6Q::execute() {
-  if (firstCall) return notBound("VitalOR2");
-  Ieee_vital_primitives& P = prim();
-  Ieee_std_logic_1164& L = logic();
-  int32_t point = resumeState;
-  if (point != 1 && point != 2) {
-    // Zero-delay loop only when every delay is VitalZeroDelay01 (compared left to right).
-    scratch = isZeroDelay01(tpd_a_q.value) && isZeroDelay01(tpd_b_q.value);
-    point = scratch ? 1 : 2;
-    if (point == 2) {
-      // The paths' schedules start from the inputs' initial edges.
-      P.FJ5(process, a_schd.value(), initialEdge(level(a)), tpd_a_q.value);
-      P.FJ5(process, b_schd.value(), initialEdge(level(b)), tpd_b_q.value);
-    }
-  }
-  if (point == 1) {
-    scratch = P.G30(level(a), level(b), ResultMap.value);
-    assignNow(q, scratch);
-    return suspend(resumeState, 1, waitBound, {waitOn(a), waitOn(b)});
-  }
-  // Path schedules from this activation's edges.
-  scratch = getEdge(a);
-  P.FJ5(process, a_schd.value(), scratch, tpd_a_q.value);
-  scratch = getEdge(b);
-  P.FJ5(process, b_schd.value(), scratch, tpd_b_q.value);
-  scratch = L.G1g(level(a), level(b));
-  byteOf(newvalue) = scratch;
-  resultTemp = P.F15m(a_schd.value(), b_schd.value());
-  copySched(new_schd, resultTemp);
-  getSchedDelay(process, scratch, glitch_data, newvalue, new_schd, dly, glch);
-  glitchOnEvent(process, q, nameBounds, glitch_data, ResultMap, 3, byteOf(newvalue), timeOf(dly), timeOf(glch));
-  return suspend(resumeState, 2, waitBound, {waitOn(a), waitOn(b)});
+  return gateExecute(
+      *this, "VitalOR2", {&a, &b}, {&tpd_a_q, &tpd_b_q}, {{0, &a_schd, false}, {1, &b_schd, false}},
+      [this] { return prim().G30(level(a), level(b), ResultMap.value); },
+      [this] {
+        Ieee_vital_primitives& P = prim();
+        Ieee_std_logic_1164& L = logic();
+        scratch = L.G1g(level(a), level(b));
+        byteOf(newvalue) = scratch;
+        resultTemp = P.F15m(a_schd.value(), b_schd.value());
+        copySched(new_schd, resultTemp);
+      });
 }
 
 // ---- VitalNAND2 --------------------------------------------------------------------------------
@@ -189,37 +149,17 @@ void Ieee_vital_primitives::G7k::set(Zelk__s7* process_, Zelk__s1* q_, int32_t q
 }
 
 int32_t Ieee_vital_primitives::G7k::execute() {
-  if (firstCall) return notBound("VitalNAND2");
-  Ieee_vital_primitives& P = prim();
-  Ieee_std_logic_1164& L = logic();
-  int32_t point = resumeState;
-  if (point != 1 && point != 2) {
-    // Zero-delay loop only when every delay is VitalZeroDelay01 (compared left to right).
-    scratch = isZeroDelay01(tpd_a_q.value) && isZeroDelay01(tpd_b_q.value);
-    point = scratch ? 1 : 2;
-    if (point == 2) {
-      // The paths' schedules start from the inputs' initial edges.
-      P.FMP(process, a_schd.value(), initialEdge(level(a)), tpd_a_q.value);
-      P.FMP(process, b_schd.value(), initialEdge(level(b)), tpd_b_q.value);
-    }
-  }
-  if (point == 1) {
-    scratch = P.G3k(level(a), level(b), ResultMap.value);
-    assignNow(q, scratch);
-    return suspend(resumeState, 1, waitBound, {waitOn(a), waitOn(b)});
-  }
-  // Path schedules from this activation's edges.
-  scratch = getEdge(a);
-  P.FMP(process, a_schd.value(), scratch, tpd_a_q.value);
-  scratch = getEdge(b);
-  P.FMP(process, b_schd.value(), scratch, tpd_b_q.value);
-  scratch = L.G18(level(a), level(b));
-  byteOf(newvalue) = scratch;
-  resultTemp = P.F16a(a_schd.value(), b_schd.value());
-  copySched(new_schd, resultTemp);
-  getSchedDelay(process, scratch, glitch_data, newvalue, new_schd, dly, glch);
-  glitchOnEvent(process, q, nameBounds, glitch_data, ResultMap, 3, byteOf(newvalue), timeOf(dly), timeOf(glch));
-  return suspend(resumeState, 2, waitBound, {waitOn(a), waitOn(b)});
+  return gateExecute(
+      *this, "VitalNAND2", {&a, &b}, {&tpd_a_q, &tpd_b_q}, {{0, &a_schd, true}, {1, &b_schd, true}},
+      [this] { return prim().G3k(level(a), level(b), ResultMap.value); },
+      [this] {
+        Ieee_vital_primitives& P = prim();
+        Ieee_std_logic_1164& L = logic();
+        scratch = L.G18(level(a), level(b));
+        byteOf(newvalue) = scratch;
+        resultTemp = P.F16a(a_schd.value(), b_schd.value());
+        copySched(new_schd, resultTemp);
+      });
 }
 
 // ---- VitalNOR2 ---------------------------------------------------------------------------------
@@ -262,37 +202,17 @@ void Ieee_vital_primitives::G7B::set(Zelk__s7* process_, Zelk__s1* q_, int32_t q
 }
 
 int32_t Ieee_vital_primitives::G7B::execute() {
-  if (firstCall) return notBound("VitalNOR2");
-  Ieee_vital_primitives& P = prim();
-  Ieee_std_logic_1164& L = logic();
-  int32_t point = resumeState;
-  if (point != 1 && point != 2) {
-    // Zero-delay loop only when every delay is VitalZeroDelay01 (compared left to right).
-    scratch = isZeroDelay01(tpd_a_q.value) && isZeroDelay01(tpd_b_q.value);
-    point = scratch ? 1 : 2;
-    if (point == 2) {
-      // The paths' schedules start from the inputs' initial edges.
-      P.FMP(process, a_schd.value(), initialEdge(level(a)), tpd_a_q.value);
-      P.FMP(process, b_schd.value(), initialEdge(level(b)), tpd_b_q.value);
-    }
-  }
-  if (point == 1) {
-    scratch = P.G3w(level(a), level(b), ResultMap.value);
-    assignNow(q, scratch);
-    return suspend(resumeState, 1, waitBound, {waitOn(a), waitOn(b)});
-  }
-  // Path schedules from this activation's edges.
-  scratch = getEdge(a);
-  P.FMP(process, a_schd.value(), scratch, tpd_a_q.value);
-  scratch = getEdge(b);
-  P.FMP(process, b_schd.value(), scratch, tpd_b_q.value);
-  scratch = L.G1q(level(a), level(b));
-  byteOf(newvalue) = scratch;
-  resultTemp = P.F16Z(a_schd.value(), b_schd.value());
-  copySched(new_schd, resultTemp);
-  getSchedDelay(process, scratch, glitch_data, newvalue, new_schd, dly, glch);
-  glitchOnEvent(process, q, nameBounds, glitch_data, ResultMap, 3, byteOf(newvalue), timeOf(dly), timeOf(glch));
-  return suspend(resumeState, 2, waitBound, {waitOn(a), waitOn(b)});
+  return gateExecute(
+      *this, "VitalNOR2", {&a, &b}, {&tpd_a_q, &tpd_b_q}, {{0, &a_schd, true}, {1, &b_schd, true}},
+      [this] { return prim().G3w(level(a), level(b), ResultMap.value); },
+      [this] {
+        Ieee_vital_primitives& P = prim();
+        Ieee_std_logic_1164& L = logic();
+        scratch = L.G1q(level(a), level(b));
+        byteOf(newvalue) = scratch;
+        resultTemp = P.F16Z(a_schd.value(), b_schd.value());
+        copySched(new_schd, resultTemp);
+      });
 }
 
 // ---- VitalXOR2 ---------------------------------------------------------------------------------
@@ -337,43 +257,18 @@ void Ieee_vital_primitives::G75::set(Zelk__s7* process_, Zelk__s1* q_, int32_t q
 }
 
 int32_t Ieee_vital_primitives::G75::execute() {
-  if (firstCall) return notBound("VitalXOR2");
-  Ieee_vital_primitives& P = prim();
-  Ieee_std_logic_1164& L = logic();
-  int32_t point = resumeState;
-  if (point != 1 && point != 2) {
-    // Zero-delay loop only when every delay is VitalZeroDelay01 (compared left to right).
-    scratch = isZeroDelay01(tpd_a_q.value) && isZeroDelay01(tpd_b_q.value);
-    point = scratch ? 1 : 2;
-    if (point == 2) {
-      // The paths' schedules start from the inputs' initial edges.
-      P.FJ5(process, ab_schd.value(), initialEdge(level(a)), tpd_a_q.value);
-      P.FMP(process, ai_schd.value(), initialEdge(level(a)), tpd_a_q.value);
-      P.FJ5(process, bb_schd.value(), initialEdge(level(b)), tpd_b_q.value);
-      P.FMP(process, bi_schd.value(), initialEdge(level(b)), tpd_b_q.value);
-    }
-  }
-  if (point == 1) {
-    scratch = P.G3a(level(a), level(b), ResultMap.value);
-    assignNow(q, scratch);
-    return suspend(resumeState, 1, waitBound, {waitOn(a), waitOn(b)});
-  }
-  // Path schedules from this activation's edges.
-  scratch = getEdge(a);
-  P.FJ5(process, ab_schd.value(), scratch, tpd_a_q.value);
-  scratch = getEdge(a);
-  P.FMP(process, ai_schd.value(), scratch, tpd_a_q.value);
-  scratch = getEdge(b);
-  P.FJ5(process, bb_schd.value(), scratch, tpd_b_q.value);
-  scratch = getEdge(b);
-  P.FMP(process, bi_schd.value(), scratch, tpd_b_q.value);
-  scratch = L.G1y(level(a), level(b));
-  byteOf(newvalue) = scratch;
-  resultTemp = P.F17S(ab_schd.value(), ai_schd.value(), bb_schd.value(), bi_schd.value());
-  copySched(new_schd, resultTemp);
-  getSchedDelay(process, scratch, glitch_data, newvalue, new_schd, dly, glch);
-  glitchOnEvent(process, q, nameBounds, glitch_data, ResultMap, 3, byteOf(newvalue), timeOf(dly), timeOf(glch));
-  return suspend(resumeState, 2, waitBound, {waitOn(a), waitOn(b)});
+  return gateExecute(
+      *this, "VitalXOR2", {&a, &b}, {&tpd_a_q, &tpd_b_q},
+      {{0, &ab_schd, false}, {0, &ai_schd, true}, {1, &bb_schd, false}, {1, &bi_schd, true}},
+      [this] { return prim().G3a(level(a), level(b), ResultMap.value); },
+      [this] {
+        Ieee_vital_primitives& P = prim();
+        Ieee_std_logic_1164& L = logic();
+        scratch = L.G1y(level(a), level(b));
+        byteOf(newvalue) = scratch;
+        resultTemp = P.F17S(ab_schd.value(), ai_schd.value(), bb_schd.value(), bi_schd.value());
+        copySched(new_schd, resultTemp);
+      });
 }
 
 // ---- VitalXNOR2 --------------------------------------------------------------------------------
@@ -418,42 +313,17 @@ void Ieee_vital_primitives::G7R::set(Zelk__s7* process_, Zelk__s1* q_, int32_t q
 }
 
 int32_t Ieee_vital_primitives::G7R::execute() {
-  if (firstCall) return notBound("VitalXNOR2");
-  Ieee_vital_primitives& P = prim();
-  Ieee_std_logic_1164& L = logic();
-  int32_t point = resumeState;
-  if (point != 1 && point != 2) {
-    // Zero-delay loop only when every delay is VitalZeroDelay01 (compared left to right).
-    scratch[0] = isZeroDelay01(tpd_a_q.value) && isZeroDelay01(tpd_b_q.value);
-    point = scratch[0] ? 1 : 2;
-    if (point == 2) {
-      // The paths' schedules start from the inputs' initial edges.
-      P.FJ5(process, ab_schd.value(), initialEdge(level(a)), tpd_a_q.value);
-      P.FMP(process, ai_schd.value(), initialEdge(level(a)), tpd_a_q.value);
-      P.FJ5(process, bb_schd.value(), initialEdge(level(b)), tpd_b_q.value);
-      P.FMP(process, bi_schd.value(), initialEdge(level(b)), tpd_b_q.value);
-    }
-  }
-  if (point == 1) {
-    scratch[0] = P.G3G(level(a), level(b), ResultMap.value);
-    assignNow(q, scratch[0]);
-    return suspend(resumeState, 1, waitBound, {waitOn(a), waitOn(b)});
-  }
-  // Path schedules from this activation's edges.
-  scratch[0] = getEdge(a);
-  P.FJ5(process, ab_schd.value(), scratch[0], tpd_a_q.value);
-  scratch[0] = getEdge(a);
-  P.FMP(process, ai_schd.value(), scratch[0], tpd_a_q.value);
-  scratch[0] = getEdge(b);
-  P.FJ5(process, bb_schd.value(), scratch[0], tpd_b_q.value);
-  scratch[0] = getEdge(b);
-  P.FMP(process, bi_schd.value(), scratch[0], tpd_b_q.value);
-  scratch[0] = L.G1y(level(a), level(b));
-  scratch[1] = L.G1M(scratch[0]);
-  byteOf(newvalue) = scratch[1];
-  resultTemp = P.F19r(ab_schd.value(), ai_schd.value(), bb_schd.value(), bi_schd.value());
-  copySched(new_schd, resultTemp);
-  getSchedDelay(process, scratch[0], glitch_data, newvalue, new_schd, dly, glch);
-  glitchOnEvent(process, q, nameBounds, glitch_data, ResultMap, 3, byteOf(newvalue), timeOf(dly), timeOf(glch));
-  return suspend(resumeState, 2, waitBound, {waitOn(a), waitOn(b)});
+  return gateExecute(
+      *this, "VitalXNOR2", {&a, &b}, {&tpd_a_q, &tpd_b_q},
+      {{0, &ab_schd, false}, {0, &ai_schd, true}, {1, &bb_schd, false}, {1, &bi_schd, true}},
+      [this] { return prim().G3G(level(a), level(b), ResultMap.value); },
+      [this] {
+        Ieee_vital_primitives& P = prim();
+        Ieee_std_logic_1164& L = logic();
+        scratch[0] = L.G1y(level(a), level(b));
+        scratch[1] = L.G1M(scratch[0]);
+        byteOf(newvalue) = scratch[1];
+        resultTemp = P.F19r(ab_schd.value(), ai_schd.value(), bb_schd.value(), bi_schd.value());
+        copySched(new_schd, resultTemp);
+      });
 }

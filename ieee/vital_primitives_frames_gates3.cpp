@@ -48,43 +48,20 @@ void Ieee_vital_primitives::G8a::set(Zelk__s7* process_, Zelk__s1* q_, int32_t q
 }
 
 int32_t Ieee_vital_primitives::G8a::execute() {
-  if (firstCall) return notBound("VitalAND3");
-  Ieee_vital_primitives& P = prim();
-  Ieee_std_logic_1164& L = logic();
-  int32_t point = resumeState;
-  if (point != 1 && point != 2) {
-    // Zero-delay loop only when every delay is VitalZeroDelay01 (compared left to right).
-    scratch[0] = isZeroDelay01(tpd_a_q.value) && isZeroDelay01(tpd_b_q.value);
-    scratch[1] = scratch[0] && isZeroDelay01(tpd_c_q.value);
-    point = scratch[1] ? 1 : 2;
-    if (point == 2) {
-      // The paths' schedules start from the inputs' initial edges.
-      P.FJ5(process, a_schd.value(), initialEdge(level(a)), tpd_a_q.value);
-      P.FJ5(process, b_schd.value(), initialEdge(level(b)), tpd_b_q.value);
-      P.FJ5(process, c_schd.value(), initialEdge(level(c)), tpd_c_q.value);
-    }
-  }
-  if (point == 1) {
-    scratch[0] = P.G3T(level(a), level(b), level(c), ResultMap.value);
-    assignNow(q, scratch[0]);
-    return suspend(resumeState, 1, waitBound, {waitOn(a), waitOn(b), waitOn(c)});
-  }
-  // Path schedules from this activation's edges.
-  scratch[0] = getEdge(a);
-  P.FJ5(process, a_schd.value(), scratch[0], tpd_a_q.value);
-  scratch[0] = getEdge(b);
-  P.FJ5(process, b_schd.value(), scratch[0], tpd_b_q.value);
-  scratch[0] = getEdge(c);
-  P.FJ5(process, c_schd.value(), scratch[0], tpd_c_q.value);
-  scratch[0] = L.G10(level(a), level(b));
-  scratch[1] = L.G10(scratch[0], level(c));
-  byteOf(newvalue) = scratch[1];
-  resultTemp[0] = P.F14y(a_schd.value(), b_schd.value());
-  resultTemp[1] = P.F14y(resultTemp[0], c_schd.value());
-  copySched(new_schd, resultTemp[1]);
-  getSchedDelay(process, scratch[0], glitch_data, newvalue, new_schd, dly, glch);
-  glitchOnEvent(process, q, nameBounds, glitch_data, ResultMap, 3, byteOf(newvalue), timeOf(dly), timeOf(glch));
-  return suspend(resumeState, 2, waitBound, {waitOn(a), waitOn(b), waitOn(c)});
+  return gateExecute(
+      *this, "VitalAND3", {&a, &b, &c}, {&tpd_a_q, &tpd_b_q, &tpd_c_q},
+      {{0, &a_schd, false}, {1, &b_schd, false}, {2, &c_schd, false}},
+      [this] { return prim().G3T(level(a), level(b), level(c), ResultMap.value); },
+      [this] {
+        Ieee_vital_primitives& P = prim();
+        Ieee_std_logic_1164& L = logic();
+        scratch[0] = L.G10(level(a), level(b));
+        scratch[1] = L.G10(scratch[0], level(c));
+        byteOf(newvalue) = scratch[1];
+        resultTemp[0] = P.F14y(a_schd.value(), b_schd.value());
+        resultTemp[1] = P.F14y(resultTemp[0], c_schd.value());
+        copySched(new_schd, resultTemp[1]);
+      });
 }
 
 // ---- VitalOR3 ----------------------------------------------------------------------------------
@@ -132,43 +109,20 @@ void Ieee_vital_primitives::G8v::set(Zelk__s7* process_, Zelk__s1* q_, int32_t q
 }
 
 int32_t Ieee_vital_primitives::G8v::execute() {
-  if (firstCall) return notBound("VitalOR3");
-  Ieee_vital_primitives& P = prim();
-  Ieee_std_logic_1164& L = logic();
-  int32_t point = resumeState;
-  if (point != 1 && point != 2) {
-    // Zero-delay loop only when every delay is VitalZeroDelay01 (compared left to right).
-    scratch[0] = isZeroDelay01(tpd_a_q.value) && isZeroDelay01(tpd_b_q.value);
-    scratch[1] = scratch[0] && isZeroDelay01(tpd_c_q.value);
-    point = scratch[1] ? 1 : 2;
-    if (point == 2) {
-      // The paths' schedules start from the inputs' initial edges.
-      P.FJ5(process, a_schd.value(), initialEdge(level(a)), tpd_a_q.value);
-      P.FJ5(process, b_schd.value(), initialEdge(level(b)), tpd_b_q.value);
-      P.FJ5(process, c_schd.value(), initialEdge(level(c)), tpd_c_q.value);
-    }
-  }
-  if (point == 1) {
-    scratch[0] = P.G45(level(a), level(b), level(c), ResultMap.value);
-    assignNow(q, scratch[0]);
-    return suspend(resumeState, 1, waitBound, {waitOn(a), waitOn(b), waitOn(c)});
-  }
-  // Path schedules from this activation's edges.
-  scratch[0] = getEdge(a);
-  P.FJ5(process, a_schd.value(), scratch[0], tpd_a_q.value);
-  scratch[0] = getEdge(b);
-  P.FJ5(process, b_schd.value(), scratch[0], tpd_b_q.value);
-  scratch[0] = getEdge(c);
-  P.FJ5(process, c_schd.value(), scratch[0], tpd_c_q.value);
-  scratch[0] = L.G1g(level(a), level(b));
-  scratch[1] = L.G1g(scratch[0], level(c));
-  byteOf(newvalue) = scratch[1];
-  resultTemp[0] = P.F15m(a_schd.value(), b_schd.value());
-  resultTemp[1] = P.F15m(resultTemp[0], c_schd.value());
-  copySched(new_schd, resultTemp[1]);
-  getSchedDelay(process, scratch[0], glitch_data, newvalue, new_schd, dly, glch);
-  glitchOnEvent(process, q, nameBounds, glitch_data, ResultMap, 3, byteOf(newvalue), timeOf(dly), timeOf(glch));
-  return suspend(resumeState, 2, waitBound, {waitOn(a), waitOn(b), waitOn(c)});
+  return gateExecute(
+      *this, "VitalOR3", {&a, &b, &c}, {&tpd_a_q, &tpd_b_q, &tpd_c_q},
+      {{0, &a_schd, false}, {1, &b_schd, false}, {2, &c_schd, false}},
+      [this] { return prim().G45(level(a), level(b), level(c), ResultMap.value); },
+      [this] {
+        Ieee_vital_primitives& P = prim();
+        Ieee_std_logic_1164& L = logic();
+        scratch[0] = L.G1g(level(a), level(b));
+        scratch[1] = L.G1g(scratch[0], level(c));
+        byteOf(newvalue) = scratch[1];
+        resultTemp[0] = P.F15m(a_schd.value(), b_schd.value());
+        resultTemp[1] = P.F15m(resultTemp[0], c_schd.value());
+        copySched(new_schd, resultTemp[1]);
+      });
 }
 
 // ---- VitalNAND3 --------------------------------------------------------------------------------
@@ -216,43 +170,20 @@ void Ieee_vital_primitives::G98::set(Zelk__s7* process_, Zelk__s1* q_, int32_t q
 }
 
 int32_t Ieee_vital_primitives::G98::execute() {
-  if (firstCall) return notBound("VitalNAND3");
-  Ieee_vital_primitives& P = prim();
-  Ieee_std_logic_1164& L = logic();
-  int32_t point = resumeState;
-  if (point != 1 && point != 2) {
-    // Zero-delay loop only when every delay is VitalZeroDelay01 (compared left to right).
-    scratch[0] = isZeroDelay01(tpd_a_q.value) && isZeroDelay01(tpd_b_q.value);
-    scratch[1] = scratch[0] && isZeroDelay01(tpd_c_q.value);
-    point = scratch[1] ? 1 : 2;
-    if (point == 2) {
-      // The paths' schedules start from the inputs' initial edges.
-      P.FMP(process, a_schd.value(), initialEdge(level(a)), tpd_a_q.value);
-      P.FMP(process, b_schd.value(), initialEdge(level(b)), tpd_b_q.value);
-      P.FMP(process, c_schd.value(), initialEdge(level(c)), tpd_c_q.value);
-    }
-  }
-  if (point == 1) {
-    scratch[0] = P.G4v(level(a), level(b), level(c), ResultMap.value);
-    assignNow(q, scratch[0]);
-    return suspend(resumeState, 1, waitBound, {waitOn(a), waitOn(b), waitOn(c)});
-  }
-  // Path schedules from this activation's edges.
-  scratch[0] = getEdge(a);
-  P.FMP(process, a_schd.value(), scratch[0], tpd_a_q.value);
-  scratch[0] = getEdge(b);
-  P.FMP(process, b_schd.value(), scratch[0], tpd_b_q.value);
-  scratch[0] = getEdge(c);
-  P.FMP(process, c_schd.value(), scratch[0], tpd_c_q.value);
-  scratch[0] = L.G10(level(a), level(b));
-  scratch[1] = L.G18(scratch[0], level(c));
-  byteOf(newvalue) = scratch[1];
-  resultTemp[0] = P.F14y(a_schd.value(), b_schd.value());
-  resultTemp[1] = P.F16a(resultTemp[0], c_schd.value());
-  copySched(new_schd, resultTemp[1]);
-  getSchedDelay(process, scratch[0], glitch_data, newvalue, new_schd, dly, glch);
-  glitchOnEvent(process, q, nameBounds, glitch_data, ResultMap, 3, byteOf(newvalue), timeOf(dly), timeOf(glch));
-  return suspend(resumeState, 2, waitBound, {waitOn(a), waitOn(b), waitOn(c)});
+  return gateExecute(
+      *this, "VitalNAND3", {&a, &b, &c}, {&tpd_a_q, &tpd_b_q, &tpd_c_q},
+      {{0, &a_schd, true}, {1, &b_schd, true}, {2, &c_schd, true}},
+      [this] { return prim().G4v(level(a), level(b), level(c), ResultMap.value); },
+      [this] {
+        Ieee_vital_primitives& P = prim();
+        Ieee_std_logic_1164& L = logic();
+        scratch[0] = L.G10(level(a), level(b));
+        scratch[1] = L.G18(scratch[0], level(c));
+        byteOf(newvalue) = scratch[1];
+        resultTemp[0] = P.F14y(a_schd.value(), b_schd.value());
+        resultTemp[1] = P.F16a(resultTemp[0], c_schd.value());
+        copySched(new_schd, resultTemp[1]);
+      });
 }
 
 // ---- VitalNOR3 ---------------------------------------------------------------------------------
@@ -300,43 +231,20 @@ void Ieee_vital_primitives::G9t::set(Zelk__s7* process_, Zelk__s1* q_, int32_t q
 }
 
 int32_t Ieee_vital_primitives::G9t::execute() {
-  if (firstCall) return notBound("VitalNOR3");
-  Ieee_vital_primitives& P = prim();
-  Ieee_std_logic_1164& L = logic();
-  int32_t point = resumeState;
-  if (point != 1 && point != 2) {
-    // Zero-delay loop only when every delay is VitalZeroDelay01 (compared left to right).
-    scratch[0] = isZeroDelay01(tpd_a_q.value) && isZeroDelay01(tpd_b_q.value);
-    scratch[1] = scratch[0] && isZeroDelay01(tpd_c_q.value);
-    point = scratch[1] ? 1 : 2;
-    if (point == 2) {
-      // The paths' schedules start from the inputs' initial edges.
-      P.FMP(process, a_schd.value(), initialEdge(level(a)), tpd_a_q.value);
-      P.FMP(process, b_schd.value(), initialEdge(level(b)), tpd_b_q.value);
-      P.FMP(process, c_schd.value(), initialEdge(level(c)), tpd_c_q.value);
-    }
-  }
-  if (point == 1) {
-    scratch[0] = P.G4H(level(a), level(b), level(c), ResultMap.value);
-    assignNow(q, scratch[0]);
-    return suspend(resumeState, 1, waitBound, {waitOn(a), waitOn(b), waitOn(c)});
-  }
-  // Path schedules from this activation's edges.
-  scratch[0] = getEdge(a);
-  P.FMP(process, a_schd.value(), scratch[0], tpd_a_q.value);
-  scratch[0] = getEdge(b);
-  P.FMP(process, b_schd.value(), scratch[0], tpd_b_q.value);
-  scratch[0] = getEdge(c);
-  P.FMP(process, c_schd.value(), scratch[0], tpd_c_q.value);
-  scratch[0] = L.G1g(level(a), level(b));
-  scratch[1] = L.G1q(scratch[0], level(c));
-  byteOf(newvalue) = scratch[1];
-  resultTemp[0] = P.F15m(a_schd.value(), b_schd.value());
-  resultTemp[1] = P.F16Z(resultTemp[0], c_schd.value());
-  copySched(new_schd, resultTemp[1]);
-  getSchedDelay(process, scratch[0], glitch_data, newvalue, new_schd, dly, glch);
-  glitchOnEvent(process, q, nameBounds, glitch_data, ResultMap, 3, byteOf(newvalue), timeOf(dly), timeOf(glch));
-  return suspend(resumeState, 2, waitBound, {waitOn(a), waitOn(b), waitOn(c)});
+  return gateExecute(
+      *this, "VitalNOR3", {&a, &b, &c}, {&tpd_a_q, &tpd_b_q, &tpd_c_q},
+      {{0, &a_schd, true}, {1, &b_schd, true}, {2, &c_schd, true}},
+      [this] { return prim().G4H(level(a), level(b), level(c), ResultMap.value); },
+      [this] {
+        Ieee_vital_primitives& P = prim();
+        Ieee_std_logic_1164& L = logic();
+        scratch[0] = L.G1g(level(a), level(b));
+        scratch[1] = L.G1q(scratch[0], level(c));
+        byteOf(newvalue) = scratch[1];
+        resultTemp[0] = P.F15m(a_schd.value(), b_schd.value());
+        resultTemp[1] = P.F16Z(resultTemp[0], c_schd.value());
+        copySched(new_schd, resultTemp[1]);
+      });
 }
 
 // ---- VitalXOR3 ---------------------------------------------------------------------------------
@@ -387,52 +295,25 @@ void Ieee_vital_primitives::G8P::set(Zelk__s7* process_, Zelk__s1* q_, int32_t q
 }
 
 int32_t Ieee_vital_primitives::G8P::execute() {
-  if (firstCall) return notBound("VitalXOR3");
-  Ieee_vital_primitives& P = prim();
-  Ieee_std_logic_1164& L = logic();
-  int32_t point = resumeState;
-  if (point != 1 && point != 2) {
-    // Zero-delay loop only when every delay is VitalZeroDelay01 (compared left to right).
-    scratch[0] = isZeroDelay01(tpd_a_q.value) && isZeroDelay01(tpd_b_q.value);
-    scratch[1] = scratch[0] && isZeroDelay01(tpd_c_q.value);
-    point = scratch[1] ? 1 : 2;
-    if (point == 2) {
-      // The paths' schedules start from the inputs' initial edges.
-      P.FJ5(process, ab_schd.value(), initialEdge(level(a)), tpd_a_q.value);
-      P.FMP(process, ai_schd.value(), initialEdge(level(a)), tpd_a_q.value);
-      P.FJ5(process, bb_schd.value(), initialEdge(level(b)), tpd_b_q.value);
-      P.FMP(process, bi_schd.value(), initialEdge(level(b)), tpd_b_q.value);
-      P.FJ5(process, cb_schd.value(), initialEdge(level(c)), tpd_c_q.value);
-      P.FMP(process, ci_schd.value(), initialEdge(level(c)), tpd_c_q.value);
-    }
-  }
-  if (point == 1) {
-    scratch[0] = P.G4h(level(a), level(b), level(c), ResultMap.value);
-    assignNow(q, scratch[0]);
-    return suspend(resumeState, 1, waitBound, {waitOn(a), waitOn(b), waitOn(c)});
-  }
-  // Path schedules from this activation's edges.
-  scratch[0] = getEdge(a);
-  P.FJ5(process, ab_schd.value(), scratch[0], tpd_a_q.value);
-  scratch[0] = getEdge(a);
-  P.FMP(process, ai_schd.value(), scratch[0], tpd_a_q.value);
-  scratch[0] = getEdge(b);
-  P.FJ5(process, bb_schd.value(), scratch[0], tpd_b_q.value);
-  scratch[0] = getEdge(b);
-  P.FMP(process, bi_schd.value(), scratch[0], tpd_b_q.value);
-  scratch[0] = getEdge(c);
-  P.FJ5(process, cb_schd.value(), scratch[0], tpd_c_q.value);
-  scratch[0] = getEdge(c);
-  P.FMP(process, ci_schd.value(), scratch[0], tpd_c_q.value);
-  scratch[0] = L.G1y(level(a), level(b));
-  scratch[1] = L.G1y(scratch[0], level(c));
-  byteOf(newvalue) = scratch[1];
-  resultTemp =
-      P.F1b3(ab_schd.value(), ai_schd.value(), bb_schd.value(), bi_schd.value(), cb_schd.value(), ci_schd.value());
-  copySched(new_schd, resultTemp);
-  getSchedDelay(process, scratch[0], glitch_data, newvalue, new_schd, dly, glch);
-  glitchOnEvent(process, q, nameBounds, glitch_data, ResultMap, 3, byteOf(newvalue), timeOf(dly), timeOf(glch));
-  return suspend(resumeState, 2, waitBound, {waitOn(a), waitOn(b), waitOn(c)});
+  return gateExecute(
+      *this, "VitalXOR3", {&a, &b, &c}, {&tpd_a_q, &tpd_b_q, &tpd_c_q},
+      {{0, &ab_schd, false},
+       {0, &ai_schd, true},
+       {1, &bb_schd, false},
+       {1, &bi_schd, true},
+       {2, &cb_schd, false},
+       {2, &ci_schd, true}},
+      [this] { return prim().G4h(level(a), level(b), level(c), ResultMap.value); },
+      [this] {
+        Ieee_vital_primitives& P = prim();
+        Ieee_std_logic_1164& L = logic();
+        scratch[0] = L.G1y(level(a), level(b));
+        scratch[1] = L.G1y(scratch[0], level(c));
+        byteOf(newvalue) = scratch[1];
+        resultTemp = P.F1b3(ab_schd.value(), ai_schd.value(), bb_schd.value(), bi_schd.value(), cb_schd.value(),
+                            ci_schd.value());
+        copySched(new_schd, resultTemp);
+      });
 }
 
 // ---- VitalXNOR3 --------------------------------------------------------------------------------
@@ -483,51 +364,24 @@ void Ieee_vital_primitives::G9M::set(Zelk__s7* process_, Zelk__s1* q_, int32_t q
 }
 
 int32_t Ieee_vital_primitives::G9M::execute() {
-  if (firstCall) return notBound("VitalXNOR3");
-  Ieee_vital_primitives& P = prim();
-  Ieee_std_logic_1164& L = logic();
-  int32_t point = resumeState;
-  if (point != 1 && point != 2) {
-    // Zero-delay loop only when every delay is VitalZeroDelay01 (compared left to right).
-    scratch[0] = isZeroDelay01(tpd_a_q.value) && isZeroDelay01(tpd_b_q.value);
-    scratch[1] = scratch[0] && isZeroDelay01(tpd_c_q.value);
-    point = scratch[1] ? 1 : 2;
-    if (point == 2) {
-      // The paths' schedules start from the inputs' initial edges.
-      P.FJ5(process, ab_schd.value(), initialEdge(level(a)), tpd_a_q.value);
-      P.FMP(process, ai_schd.value(), initialEdge(level(a)), tpd_a_q.value);
-      P.FJ5(process, bb_schd.value(), initialEdge(level(b)), tpd_b_q.value);
-      P.FMP(process, bi_schd.value(), initialEdge(level(b)), tpd_b_q.value);
-      P.FJ5(process, cb_schd.value(), initialEdge(level(c)), tpd_c_q.value);
-      P.FMP(process, ci_schd.value(), initialEdge(level(c)), tpd_c_q.value);
-    }
-  }
-  if (point == 1) {
-    scratch[0] = P.G4U(level(a), level(b), level(c), ResultMap.value);
-    assignNow(q, scratch[0]);
-    return suspend(resumeState, 1, waitBound, {waitOn(a), waitOn(b), waitOn(c)});
-  }
-  // Path schedules from this activation's edges.
-  scratch[0] = getEdge(a);
-  P.FJ5(process, ab_schd.value(), scratch[0], tpd_a_q.value);
-  scratch[0] = getEdge(a);
-  P.FMP(process, ai_schd.value(), scratch[0], tpd_a_q.value);
-  scratch[0] = getEdge(b);
-  P.FJ5(process, bb_schd.value(), scratch[0], tpd_b_q.value);
-  scratch[0] = getEdge(b);
-  P.FMP(process, bi_schd.value(), scratch[0], tpd_b_q.value);
-  scratch[0] = getEdge(c);
-  P.FJ5(process, cb_schd.value(), scratch[0], tpd_c_q.value);
-  scratch[0] = getEdge(c);
-  P.FMP(process, ci_schd.value(), scratch[0], tpd_c_q.value);
-  scratch[0] = L.G1y(level(a), level(b));
-  scratch[1] = L.G1y(scratch[0], level(c));
-  scratch[2] = L.G1M(scratch[1]);
-  byteOf(newvalue) = scratch[2];
-  resultTemp =
-      P.F1bD(ab_schd.value(), ai_schd.value(), bb_schd.value(), bi_schd.value(), cb_schd.value(), ci_schd.value());
-  copySched(new_schd, resultTemp);
-  getSchedDelay(process, scratch[0], glitch_data, newvalue, new_schd, dly, glch);
-  glitchOnEvent(process, q, nameBounds, glitch_data, ResultMap, 3, byteOf(newvalue), timeOf(dly), timeOf(glch));
-  return suspend(resumeState, 2, waitBound, {waitOn(a), waitOn(b), waitOn(c)});
+  return gateExecute(
+      *this, "VitalXNOR3", {&a, &b, &c}, {&tpd_a_q, &tpd_b_q, &tpd_c_q},
+      {{0, &ab_schd, false},
+       {0, &ai_schd, true},
+       {1, &bb_schd, false},
+       {1, &bi_schd, true},
+       {2, &cb_schd, false},
+       {2, &ci_schd, true}},
+      [this] { return prim().G4U(level(a), level(b), level(c), ResultMap.value); },
+      [this] {
+        Ieee_vital_primitives& P = prim();
+        Ieee_std_logic_1164& L = logic();
+        scratch[0] = L.G1y(level(a), level(b));
+        scratch[1] = L.G1y(scratch[0], level(c));
+        scratch[2] = L.G1M(scratch[1]);
+        byteOf(newvalue) = scratch[2];
+        resultTemp = P.F1bD(ab_schd.value(), ai_schd.value(), bb_schd.value(), bi_schd.value(), cb_schd.value(),
+                            ci_schd.value());
+        copySched(new_schd, resultTemp);
+      });
 }

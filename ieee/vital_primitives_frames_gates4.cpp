@@ -53,49 +53,22 @@ void Ieee_vital_primitives::Gaa::set(Zelk__s7* process_, Zelk__s1* q_, int32_t q
 }
 
 int32_t Ieee_vital_primitives::Gaa::execute() {
-  if (firstCall) return notBound("VitalAND4");
-  Ieee_vital_primitives& P = prim();
-  Ieee_std_logic_1164& L = logic();
-  int32_t point = resumeState;
-  if (point != 1 && point != 2) {
-    // Zero-delay loop only when every delay is VitalZeroDelay01 (compared left to right).
-    scratch[0] = isZeroDelay01(tpd_a_q.value) && isZeroDelay01(tpd_b_q.value);
-    scratch[1] = scratch[0] && isZeroDelay01(tpd_c_q.value);
-    scratch[2] = scratch[1] && isZeroDelay01(tpd_d_q.value);
-    point = scratch[2] ? 1 : 2;
-    if (point == 2) {
-      // The paths' schedules start from the inputs' initial edges.
-      P.FJ5(process, a_schd.value(), initialEdge(level(a)), tpd_a_q.value);
-      P.FJ5(process, b_schd.value(), initialEdge(level(b)), tpd_b_q.value);
-      P.FJ5(process, c_schd.value(), initialEdge(level(c)), tpd_c_q.value);
-      P.FJ5(process, d_schd.value(), initialEdge(level(d)), tpd_d_q.value);
-    }
-  }
-  if (point == 1) {
-    scratch[0] = P.G58(level(a), level(b), level(c), level(d), ResultMap.value);
-    assignNow(q, scratch[0]);
-    return suspend(resumeState, 1, waitBound, {waitOn(a), waitOn(b), waitOn(c), waitOn(d)});
-  }
-  // Path schedules from this activation's edges.
-  scratch[0] = getEdge(a);
-  P.FJ5(process, a_schd.value(), scratch[0], tpd_a_q.value);
-  scratch[0] = getEdge(b);
-  P.FJ5(process, b_schd.value(), scratch[0], tpd_b_q.value);
-  scratch[0] = getEdge(c);
-  P.FJ5(process, c_schd.value(), scratch[0], tpd_c_q.value);
-  scratch[0] = getEdge(d);
-  P.FJ5(process, d_schd.value(), scratch[0], tpd_d_q.value);
-  scratch[0] = L.G10(level(a), level(b));
-  scratch[1] = L.G10(scratch[0], level(c));
-  scratch[2] = L.G10(scratch[1], level(d));
-  byteOf(newvalue) = scratch[2];
-  resultTemp[0] = P.F14y(a_schd.value(), b_schd.value());
-  resultTemp[1] = P.F14y(resultTemp[0], c_schd.value());
-  resultTemp[2] = P.F14y(resultTemp[1], d_schd.value());
-  copySched(new_schd, resultTemp[2]);
-  getSchedDelay(process, scratch[0], glitch_data, newvalue, new_schd, dly, glch);
-  glitchOnEvent(process, q, nameBounds, glitch_data, ResultMap, 3, byteOf(newvalue), timeOf(dly), timeOf(glch));
-  return suspend(resumeState, 2, waitBound, {waitOn(a), waitOn(b), waitOn(c), waitOn(d)});
+  return gateExecute(
+      *this, "VitalAND4", {&a, &b, &c, &d}, {&tpd_a_q, &tpd_b_q, &tpd_c_q, &tpd_d_q},
+      {{0, &a_schd, false}, {1, &b_schd, false}, {2, &c_schd, false}, {3, &d_schd, false}},
+      [this] { return prim().G58(level(a), level(b), level(c), level(d), ResultMap.value); },
+      [this] {
+        Ieee_vital_primitives& P = prim();
+        Ieee_std_logic_1164& L = logic();
+        scratch[0] = L.G10(level(a), level(b));
+        scratch[1] = L.G10(scratch[0], level(c));
+        scratch[2] = L.G10(scratch[1], level(d));
+        byteOf(newvalue) = scratch[2];
+        resultTemp[0] = P.F14y(a_schd.value(), b_schd.value());
+        resultTemp[1] = P.F14y(resultTemp[0], c_schd.value());
+        resultTemp[2] = P.F14y(resultTemp[1], d_schd.value());
+        copySched(new_schd, resultTemp[2]);
+      });
 }
 
 // ---- VitalOR4 ----------------------------------------------------------------------------------
@@ -148,49 +121,22 @@ void Ieee_vital_primitives::Gaz::set(Zelk__s7* process_, Zelk__s1* q_, int32_t q
 }
 
 int32_t Ieee_vital_primitives::Gaz::execute() {
-  if (firstCall) return notBound("VitalOR4");
-  Ieee_vital_primitives& P = prim();
-  Ieee_std_logic_1164& L = logic();
-  int32_t point = resumeState;
-  if (point != 1 && point != 2) {
-    // Zero-delay loop only when every delay is VitalZeroDelay01 (compared left to right).
-    scratch[0] = isZeroDelay01(tpd_a_q.value) && isZeroDelay01(tpd_b_q.value);
-    scratch[1] = scratch[0] && isZeroDelay01(tpd_c_q.value);
-    scratch[2] = scratch[1] && isZeroDelay01(tpd_d_q.value);
-    point = scratch[2] ? 1 : 2;
-    if (point == 2) {
-      // The paths' schedules start from the inputs' initial edges.
-      P.FJ5(process, a_schd.value(), initialEdge(level(a)), tpd_a_q.value);
-      P.FJ5(process, b_schd.value(), initialEdge(level(b)), tpd_b_q.value);
-      P.FJ5(process, c_schd.value(), initialEdge(level(c)), tpd_c_q.value);
-      P.FJ5(process, d_schd.value(), initialEdge(level(d)), tpd_d_q.value);
-    }
-  }
-  if (point == 1) {
-    scratch[0] = P.G5n(level(a), level(b), level(c), level(d), ResultMap.value);
-    assignNow(q, scratch[0]);
-    return suspend(resumeState, 1, waitBound, {waitOn(a), waitOn(b), waitOn(c), waitOn(d)});
-  }
-  // Path schedules from this activation's edges.
-  scratch[0] = getEdge(a);
-  P.FJ5(process, a_schd.value(), scratch[0], tpd_a_q.value);
-  scratch[0] = getEdge(b);
-  P.FJ5(process, b_schd.value(), scratch[0], tpd_b_q.value);
-  scratch[0] = getEdge(c);
-  P.FJ5(process, c_schd.value(), scratch[0], tpd_c_q.value);
-  scratch[0] = getEdge(d);
-  P.FJ5(process, d_schd.value(), scratch[0], tpd_d_q.value);
-  scratch[0] = L.G1g(level(a), level(b));
-  scratch[1] = L.G1g(scratch[0], level(c));
-  scratch[2] = L.G1g(scratch[1], level(d));
-  byteOf(newvalue) = scratch[2];
-  resultTemp[0] = P.F15m(a_schd.value(), b_schd.value());
-  resultTemp[1] = P.F15m(resultTemp[0], c_schd.value());
-  resultTemp[2] = P.F15m(resultTemp[1], d_schd.value());
-  copySched(new_schd, resultTemp[2]);
-  getSchedDelay(process, scratch[0], glitch_data, newvalue, new_schd, dly, glch);
-  glitchOnEvent(process, q, nameBounds, glitch_data, ResultMap, 3, byteOf(newvalue), timeOf(dly), timeOf(glch));
-  return suspend(resumeState, 2, waitBound, {waitOn(a), waitOn(b), waitOn(c), waitOn(d)});
+  return gateExecute(
+      *this, "VitalOR4", {&a, &b, &c, &d}, {&tpd_a_q, &tpd_b_q, &tpd_c_q, &tpd_d_q},
+      {{0, &a_schd, false}, {1, &b_schd, false}, {2, &c_schd, false}, {3, &d_schd, false}},
+      [this] { return prim().G5n(level(a), level(b), level(c), level(d), ResultMap.value); },
+      [this] {
+        Ieee_vital_primitives& P = prim();
+        Ieee_std_logic_1164& L = logic();
+        scratch[0] = L.G1g(level(a), level(b));
+        scratch[1] = L.G1g(scratch[0], level(c));
+        scratch[2] = L.G1g(scratch[1], level(d));
+        byteOf(newvalue) = scratch[2];
+        resultTemp[0] = P.F15m(a_schd.value(), b_schd.value());
+        resultTemp[1] = P.F15m(resultTemp[0], c_schd.value());
+        resultTemp[2] = P.F15m(resultTemp[1], d_schd.value());
+        copySched(new_schd, resultTemp[2]);
+      });
 }
 
 // ---- VitalNAND4 --------------------------------------------------------------------------------
@@ -243,49 +189,22 @@ void Ieee_vital_primitives::Gbk::set(Zelk__s7* process_, Zelk__s1* q_, int32_t q
 }
 
 int32_t Ieee_vital_primitives::Gbk::execute() {
-  if (firstCall) return notBound("VitalNAND4");
-  Ieee_vital_primitives& P = prim();
-  Ieee_std_logic_1164& L = logic();
-  int32_t point = resumeState;
-  if (point != 1 && point != 2) {
-    // Zero-delay loop only when every delay is VitalZeroDelay01 (compared left to right).
-    scratch[0] = isZeroDelay01(tpd_a_q.value) && isZeroDelay01(tpd_b_q.value);
-    scratch[1] = scratch[0] && isZeroDelay01(tpd_c_q.value);
-    scratch[2] = scratch[1] && isZeroDelay01(tpd_d_q.value);
-    point = scratch[2] ? 1 : 2;
-    if (point == 2) {
-      // The paths' schedules start from the inputs' initial edges.
-      P.FMP(process, a_schd.value(), initialEdge(level(a)), tpd_a_q.value);
-      P.FMP(process, b_schd.value(), initialEdge(level(b)), tpd_b_q.value);
-      P.FMP(process, c_schd.value(), initialEdge(level(c)), tpd_c_q.value);
-      P.FMP(process, d_schd.value(), initialEdge(level(d)), tpd_d_q.value);
-    }
-  }
-  if (point == 1) {
-    scratch[0] = P.G5R(level(a), level(b), level(c), level(d), ResultMap.value);
-    assignNow(q, scratch[0]);
-    return suspend(resumeState, 1, waitBound, {waitOn(a), waitOn(b), waitOn(c), waitOn(d)});
-  }
-  // Path schedules from this activation's edges.
-  scratch[0] = getEdge(a);
-  P.FMP(process, a_schd.value(), scratch[0], tpd_a_q.value);
-  scratch[0] = getEdge(b);
-  P.FMP(process, b_schd.value(), scratch[0], tpd_b_q.value);
-  scratch[0] = getEdge(c);
-  P.FMP(process, c_schd.value(), scratch[0], tpd_c_q.value);
-  scratch[0] = getEdge(d);
-  P.FMP(process, d_schd.value(), scratch[0], tpd_d_q.value);
-  scratch[0] = L.G10(level(a), level(b));
-  scratch[1] = L.G10(level(c), level(d));
-  scratch[2] = L.G18(scratch[0], scratch[1]);
-  byteOf(newvalue) = scratch[2];
-  resultTemp[0] = P.F14y(a_schd.value(), b_schd.value());
-  resultTemp[1] = P.F14y(c_schd.value(), d_schd.value());
-  resultTemp[2] = P.F16a(resultTemp[0], resultTemp[1]);
-  copySched(new_schd, resultTemp[2]);
-  getSchedDelay(process, scratch[0], glitch_data, newvalue, new_schd, dly, glch);
-  glitchOnEvent(process, q, nameBounds, glitch_data, ResultMap, 3, byteOf(newvalue), timeOf(dly), timeOf(glch));
-  return suspend(resumeState, 2, waitBound, {waitOn(a), waitOn(b), waitOn(c), waitOn(d)});
+  return gateExecute(
+      *this, "VitalNAND4", {&a, &b, &c, &d}, {&tpd_a_q, &tpd_b_q, &tpd_c_q, &tpd_d_q},
+      {{0, &a_schd, true}, {1, &b_schd, true}, {2, &c_schd, true}, {3, &d_schd, true}},
+      [this] { return prim().G5R(level(a), level(b), level(c), level(d), ResultMap.value); },
+      [this] {
+        Ieee_vital_primitives& P = prim();
+        Ieee_std_logic_1164& L = logic();
+        scratch[0] = L.G10(level(a), level(b));
+        scratch[1] = L.G10(level(c), level(d));
+        scratch[2] = L.G18(scratch[0], scratch[1]);
+        byteOf(newvalue) = scratch[2];
+        resultTemp[0] = P.F14y(a_schd.value(), b_schd.value());
+        resultTemp[1] = P.F14y(c_schd.value(), d_schd.value());
+        resultTemp[2] = P.F16a(resultTemp[0], resultTemp[1]);
+        copySched(new_schd, resultTemp[2]);
+      });
 }
 
 // ---- VitalNOR4 ---------------------------------------------------------------------------------
@@ -338,49 +257,22 @@ void Ieee_vital_primitives::GbJ::set(Zelk__s7* process_, Zelk__s1* q_, int32_t q
 }
 
 int32_t Ieee_vital_primitives::GbJ::execute() {
-  if (firstCall) return notBound("VitalNOR4");
-  Ieee_vital_primitives& P = prim();
-  Ieee_std_logic_1164& L = logic();
-  int32_t point = resumeState;
-  if (point != 1 && point != 2) {
-    // Zero-delay loop only when every delay is VitalZeroDelay01 (compared left to right).
-    scratch[0] = isZeroDelay01(tpd_a_q.value) && isZeroDelay01(tpd_b_q.value);
-    scratch[1] = scratch[0] && isZeroDelay01(tpd_c_q.value);
-    scratch[2] = scratch[1] && isZeroDelay01(tpd_d_q.value);
-    point = scratch[2] ? 1 : 2;
-    if (point == 2) {
-      // The paths' schedules start from the inputs' initial edges.
-      P.FMP(process, a_schd.value(), initialEdge(level(a)), tpd_a_q.value);
-      P.FMP(process, b_schd.value(), initialEdge(level(b)), tpd_b_q.value);
-      P.FMP(process, c_schd.value(), initialEdge(level(c)), tpd_c_q.value);
-      P.FMP(process, d_schd.value(), initialEdge(level(d)), tpd_d_q.value);
-    }
-  }
-  if (point == 1) {
-    scratch[0] = P.G65(level(a), level(b), level(c), level(d), ResultMap.value);
-    assignNow(q, scratch[0]);
-    return suspend(resumeState, 1, waitBound, {waitOn(a), waitOn(b), waitOn(c), waitOn(d)});
-  }
-  // Path schedules from this activation's edges.
-  scratch[0] = getEdge(a);
-  P.FMP(process, a_schd.value(), scratch[0], tpd_a_q.value);
-  scratch[0] = getEdge(b);
-  P.FMP(process, b_schd.value(), scratch[0], tpd_b_q.value);
-  scratch[0] = getEdge(c);
-  P.FMP(process, c_schd.value(), scratch[0], tpd_c_q.value);
-  scratch[0] = getEdge(d);
-  P.FMP(process, d_schd.value(), scratch[0], tpd_d_q.value);
-  scratch[0] = L.G1g(level(a), level(b));
-  scratch[1] = L.G1g(level(c), level(d));
-  scratch[2] = L.G1q(scratch[0], scratch[1]);
-  byteOf(newvalue) = scratch[2];
-  resultTemp[0] = P.F15m(a_schd.value(), b_schd.value());
-  resultTemp[1] = P.F15m(c_schd.value(), d_schd.value());
-  resultTemp[2] = P.F16Z(resultTemp[0], resultTemp[1]);
-  copySched(new_schd, resultTemp[2]);
-  getSchedDelay(process, scratch[0], glitch_data, newvalue, new_schd, dly, glch);
-  glitchOnEvent(process, q, nameBounds, glitch_data, ResultMap, 3, byteOf(newvalue), timeOf(dly), timeOf(glch));
-  return suspend(resumeState, 2, waitBound, {waitOn(a), waitOn(b), waitOn(c), waitOn(d)});
+  return gateExecute(
+      *this, "VitalNOR4", {&a, &b, &c, &d}, {&tpd_a_q, &tpd_b_q, &tpd_c_q, &tpd_d_q},
+      {{0, &a_schd, true}, {1, &b_schd, true}, {2, &c_schd, true}, {3, &d_schd, true}},
+      [this] { return prim().G65(level(a), level(b), level(c), level(d), ResultMap.value); },
+      [this] {
+        Ieee_vital_primitives& P = prim();
+        Ieee_std_logic_1164& L = logic();
+        scratch[0] = L.G1g(level(a), level(b));
+        scratch[1] = L.G1g(level(c), level(d));
+        scratch[2] = L.G1q(scratch[0], scratch[1]);
+        byteOf(newvalue) = scratch[2];
+        resultTemp[0] = P.F15m(a_schd.value(), b_schd.value());
+        resultTemp[1] = P.F15m(c_schd.value(), d_schd.value());
+        resultTemp[2] = P.F16Z(resultTemp[0], resultTemp[1]);
+        copySched(new_schd, resultTemp[2]);
+      });
 }
 
 // ---- VitalXOR4 ---------------------------------------------------------------------------------
@@ -437,60 +329,28 @@ void Ieee_vital_primitives::GaX::set(Zelk__s7* process_, Zelk__s1* q_, int32_t q
 }
 
 int32_t Ieee_vital_primitives::GaX::execute() {
-  if (firstCall) return notBound("VitalXOR4");
-  Ieee_vital_primitives& P = prim();
-  Ieee_std_logic_1164& L = logic();
-  int32_t point = resumeState;
-  if (point != 1 && point != 2) {
-    // Zero-delay loop only when every delay is VitalZeroDelay01 (compared left to right).
-    scratch[0] = isZeroDelay01(tpd_a_q.value) && isZeroDelay01(tpd_b_q.value);
-    scratch[1] = scratch[0] && isZeroDelay01(tpd_c_q.value);
-    scratch[2] = scratch[1] && isZeroDelay01(tpd_d_q.value);
-    point = scratch[2] ? 1 : 2;
-    if (point == 2) {
-      // The paths' schedules start from the inputs' initial edges.
-      P.FJ5(process, ab_schd.value(), initialEdge(level(a)), tpd_a_q.value);
-      P.FMP(process, ai_schd.value(), initialEdge(level(a)), tpd_a_q.value);
-      P.FJ5(process, bb_schd.value(), initialEdge(level(b)), tpd_b_q.value);
-      P.FMP(process, bi_schd.value(), initialEdge(level(b)), tpd_b_q.value);
-      P.FJ5(process, cb_schd.value(), initialEdge(level(c)), tpd_c_q.value);
-      P.FMP(process, ci_schd.value(), initialEdge(level(c)), tpd_c_q.value);
-      P.FJ5(process, db_schd.value(), initialEdge(level(d)), tpd_d_q.value);
-      P.FMP(process, di_schd.value(), initialEdge(level(d)), tpd_d_q.value);
-    }
-  }
-  if (point == 1) {
-    scratch[0] = P.G5C(level(a), level(b), level(c), level(d), ResultMap.value);
-    assignNow(q, scratch[0]);
-    return suspend(resumeState, 1, waitBound, {waitOn(a), waitOn(b), waitOn(c), waitOn(d)});
-  }
-  // Path schedules from this activation's edges.
-  scratch[0] = getEdge(a);
-  P.FJ5(process, ab_schd.value(), scratch[0], tpd_a_q.value);
-  scratch[0] = getEdge(a);
-  P.FMP(process, ai_schd.value(), scratch[0], tpd_a_q.value);
-  scratch[0] = getEdge(b);
-  P.FJ5(process, bb_schd.value(), scratch[0], tpd_b_q.value);
-  scratch[0] = getEdge(b);
-  P.FMP(process, bi_schd.value(), scratch[0], tpd_b_q.value);
-  scratch[0] = getEdge(c);
-  P.FJ5(process, cb_schd.value(), scratch[0], tpd_c_q.value);
-  scratch[0] = getEdge(c);
-  P.FMP(process, ci_schd.value(), scratch[0], tpd_c_q.value);
-  scratch[0] = getEdge(d);
-  P.FJ5(process, db_schd.value(), scratch[0], tpd_d_q.value);
-  scratch[0] = getEdge(d);
-  P.FMP(process, di_schd.value(), scratch[0], tpd_d_q.value);
-  scratch[0] = L.G1y(level(a), level(b));
-  scratch[1] = L.G1y(scratch[0], level(c));
-  scratch[2] = L.G1y(scratch[1], level(d));
-  byteOf(newvalue) = scratch[2];
-  resultTemp = P.F1cg(ab_schd.value(), ai_schd.value(), bb_schd.value(), bi_schd.value(), cb_schd.value(),
-                      ci_schd.value(), db_schd.value(), di_schd.value());
-  copySched(new_schd, resultTemp);
-  getSchedDelay(process, scratch[0], glitch_data, newvalue, new_schd, dly, glch);
-  glitchOnEvent(process, q, nameBounds, glitch_data, ResultMap, 3, byteOf(newvalue), timeOf(dly), timeOf(glch));
-  return suspend(resumeState, 2, waitBound, {waitOn(a), waitOn(b), waitOn(c), waitOn(d)});
+  return gateExecute(
+      *this, "VitalXOR4", {&a, &b, &c, &d}, {&tpd_a_q, &tpd_b_q, &tpd_c_q, &tpd_d_q},
+      {{0, &ab_schd, false},
+       {0, &ai_schd, true},
+       {1, &bb_schd, false},
+       {1, &bi_schd, true},
+       {2, &cb_schd, false},
+       {2, &ci_schd, true},
+       {3, &db_schd, false},
+       {3, &di_schd, true}},
+      [this] { return prim().G5C(level(a), level(b), level(c), level(d), ResultMap.value); },
+      [this] {
+        Ieee_vital_primitives& P = prim();
+        Ieee_std_logic_1164& L = logic();
+        scratch[0] = L.G1y(level(a), level(b));
+        scratch[1] = L.G1y(scratch[0], level(c));
+        scratch[2] = L.G1y(scratch[1], level(d));
+        byteOf(newvalue) = scratch[2];
+        resultTemp = P.F1cg(ab_schd.value(), ai_schd.value(), bb_schd.value(), bi_schd.value(), cb_schd.value(),
+                            ci_schd.value(), db_schd.value(), di_schd.value());
+        copySched(new_schd, resultTemp);
+      });
 }
 
 // ---- VitalXNOR4 --------------------------------------------------------------------------------
@@ -547,59 +407,27 @@ void Ieee_vital_primitives::Gc7::set(Zelk__s7* process_, Zelk__s1* q_, int32_t q
 }
 
 int32_t Ieee_vital_primitives::Gc7::execute() {
-  if (firstCall) return notBound("VitalXNOR4");
-  Ieee_vital_primitives& P = prim();
-  Ieee_std_logic_1164& L = logic();
-  int32_t point = resumeState;
-  if (point != 1 && point != 2) {
-    // Zero-delay loop only when every delay is VitalZeroDelay01 (compared left to right).
-    scratch[0] = isZeroDelay01(tpd_a_q.value) && isZeroDelay01(tpd_b_q.value);
-    scratch[1] = scratch[0] && isZeroDelay01(tpd_c_q.value);
-    scratch[2] = scratch[1] && isZeroDelay01(tpd_d_q.value);
-    point = scratch[2] ? 1 : 2;
-    if (point == 2) {
-      // The paths' schedules start from the inputs' initial edges.
-      P.FJ5(process, ab_schd.value(), initialEdge(level(a)), tpd_a_q.value);
-      P.FMP(process, ai_schd.value(), initialEdge(level(a)), tpd_a_q.value);
-      P.FJ5(process, bb_schd.value(), initialEdge(level(b)), tpd_b_q.value);
-      P.FMP(process, bi_schd.value(), initialEdge(level(b)), tpd_b_q.value);
-      P.FJ5(process, cb_schd.value(), initialEdge(level(c)), tpd_c_q.value);
-      P.FMP(process, ci_schd.value(), initialEdge(level(c)), tpd_c_q.value);
-      P.FJ5(process, db_schd.value(), initialEdge(level(d)), tpd_d_q.value);
-      P.FMP(process, di_schd.value(), initialEdge(level(d)), tpd_d_q.value);
-    }
-  }
-  if (point == 1) {
-    scratch[0] = P.G6j(level(a), level(b), level(c), level(d), ResultMap.value);
-    assignNow(q, scratch[0]);
-    return suspend(resumeState, 1, waitBound, {waitOn(a), waitOn(b), waitOn(c), waitOn(d)});
-  }
-  // Path schedules from this activation's edges.
-  scratch[0] = getEdge(a);
-  P.FJ5(process, ab_schd.value(), scratch[0], tpd_a_q.value);
-  scratch[0] = getEdge(a);
-  P.FMP(process, ai_schd.value(), scratch[0], tpd_a_q.value);
-  scratch[0] = getEdge(b);
-  P.FJ5(process, bb_schd.value(), scratch[0], tpd_b_q.value);
-  scratch[0] = getEdge(b);
-  P.FMP(process, bi_schd.value(), scratch[0], tpd_b_q.value);
-  scratch[0] = getEdge(c);
-  P.FJ5(process, cb_schd.value(), scratch[0], tpd_c_q.value);
-  scratch[0] = getEdge(c);
-  P.FMP(process, ci_schd.value(), scratch[0], tpd_c_q.value);
-  scratch[0] = getEdge(d);
-  P.FJ5(process, db_schd.value(), scratch[0], tpd_d_q.value);
-  scratch[0] = getEdge(d);
-  P.FMP(process, di_schd.value(), scratch[0], tpd_d_q.value);
-  scratch[0] = L.G1y(level(a), level(b));
-  scratch[1] = L.G1y(scratch[0], level(c));
-  scratch[2] = L.G1y(scratch[1], level(d));
-  scratch[3] = L.G1M(scratch[2]);
-  byteOf(newvalue) = scratch[3];
-  resultTemp = P.F1d5(ab_schd.value(), ai_schd.value(), bb_schd.value(), bi_schd.value(), cb_schd.value(),
-                      ci_schd.value(), db_schd.value(), di_schd.value());
-  copySched(new_schd, resultTemp);
-  getSchedDelay(process, scratch[0], glitch_data, newvalue, new_schd, dly, glch);
-  glitchOnEvent(process, q, nameBounds, glitch_data, ResultMap, 3, byteOf(newvalue), timeOf(dly), timeOf(glch));
-  return suspend(resumeState, 2, waitBound, {waitOn(a), waitOn(b), waitOn(c), waitOn(d)});
+  return gateExecute(
+      *this, "VitalXNOR4", {&a, &b, &c, &d}, {&tpd_a_q, &tpd_b_q, &tpd_c_q, &tpd_d_q},
+      {{0, &ab_schd, false},
+       {0, &ai_schd, true},
+       {1, &bb_schd, false},
+       {1, &bi_schd, true},
+       {2, &cb_schd, false},
+       {2, &ci_schd, true},
+       {3, &db_schd, false},
+       {3, &di_schd, true}},
+      [this] { return prim().G6j(level(a), level(b), level(c), level(d), ResultMap.value); },
+      [this] {
+        Ieee_vital_primitives& P = prim();
+        Ieee_std_logic_1164& L = logic();
+        scratch[0] = L.G1y(level(a), level(b));
+        scratch[1] = L.G1y(scratch[0], level(c));
+        scratch[2] = L.G1y(scratch[1], level(d));
+        scratch[3] = L.G1M(scratch[2]);
+        byteOf(newvalue) = scratch[3];
+        resultTemp = P.F1d5(ab_schd.value(), ai_schd.value(), bb_schd.value(), bi_schd.value(), cb_schd.value(),
+                            ci_schd.value(), db_schd.value(), di_schd.value());
+        copySched(new_schd, resultTemp);
+      });
 }
