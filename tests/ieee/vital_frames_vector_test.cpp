@@ -47,31 +47,21 @@ TEST_F(VectorFrames, AndNandXorOnSevenDownToZero) {
       t->bind<F>(q, data, 0, &k7downto0, d, &kDelays0to7);
     };
   };
+  // clang-format off
   const std::vector<Case> cases = {
-      {"VitalAND",
-       false,
-       with(P::G1J{}),
-       {{0, U}, {0, L1}, {10 * ns, L0}, {20 * ns, L1}, {30 * ns, L0}, {40 * ns, L1}}},
+      {"VitalAND",  false, with(P::G1J{}), {{0, U}, {0, L1}, {10 * ns, L0}, {20 * ns, L1}, {30 * ns, L0}, {40 * ns, L1}}},
       // data(7) takes the leftmost pair (3 ns rising, 4 ns falling), data(0) the rightmost; the
       // first value waits for the slowest element.
-      {"VitalAND",
-       true,
-       with(P::G1J{}),
-       {{0, U}, {3 * ns, L1}, {14 * ns, L0}, {23 * ns, L1}, {32 * ns, L0}, {41 * ns, L1}}},
-      {"VitalNAND",
-       false,
-       with(P::G2h{}),
-       {{0, U}, {0, L0}, {10 * ns, L1}, {20 * ns, L0}, {30 * ns, L1}, {40 * ns, L0}}},
+      {"VitalAND",  true,  with(P::G1J{}), {{0, U}, {3 * ns, L1}, {14 * ns, L0}, {23 * ns, L1}, {32 * ns, L0}, {41 * ns, L1}}},
+      {"VitalNAND", false, with(P::G2h{}), {{0, U}, {0, L0}, {10 * ns, L1}, {20 * ns, L0}, {30 * ns, L1}, {40 * ns, L0}}},
       // An inverting path: a falling input raises q after its tr01.
-      {"VitalNAND",
-       true,
-       with(P::G2h{}),
-       {{0, U}, {4 * ns, L0}, {13 * ns, L1}, {24 * ns, L0}, {31 * ns, L1}, {42 * ns, L0}}},
-      {"VitalXOR",
-       false,
-       with(P::G26{}),
-       {{0, U}, {0, L0}, {10 * ns, L1}, {20 * ns, L0}, {30 * ns, L1}, {40 * ns, L0}}},
+      {"VitalNAND", true,  with(P::G2h{}), {{0, U}, {4 * ns, L0}, {13 * ns, L1}, {24 * ns, L0}, {31 * ns, L1}, {42 * ns, L0}}},
+      {"VitalXOR",  false, with(P::G26{}), {{0, U}, {0, L0}, {10 * ns, L1}, {20 * ns, L0}, {30 * ns, L1}, {40 * ns, L0}}},
+      {"VitalXNOR", false, with(P::G2F{}), {{0, U}, {0, L1}, {10 * ns, L0}, {20 * ns, L1}, {30 * ns, L0}, {40 * ns, L1}}},
+      {"VitalOR",   false, with(P::G1V{}), {{0, U}, {0, L1}}},
+      {"VitalNOR",  false, with(P::G2u{}), {{0, U}, {0, L0}}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     sim().clearForTests();
     Zelk__s1& q = logicSignal("q", U);
