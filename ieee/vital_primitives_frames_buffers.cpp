@@ -32,6 +32,83 @@ constexpr IdentDelay kIdentOtherwise = {{kX, kX}, tr01, tr10};
 
 }  // namespace
 
+// ---- The three-state drivers -----------------------------------------------------------------
+
+namespace {
+
+// The schedules that the three-state GetSchedDelay takes: of the data path, of the enable for a
+// driven '1' and for a driven '0', each with inp1 the time the output can become '1' (or be
+// enabled) and inp0 the time it can become '0' (or be disabled).
+struct ThreeStateSchedules {
+  const unsigned char* data;
+  const unsigned char* one;
+  const unsigned char* zero;
+};
+
+// dst := NOT src on SchedType: an inverting path's times move to the output value's fields.
+const unsigned char* invertInto(Zelk__s4& dst, Zelk__s4& src) {
+  const unsigned char* r = prim().F144(src.value());
+  copySched(dst, r);
+  return r;
+}
+
+// execute of a three-state driver: its data path through InvPath or BufPath, its enable path
+// through InvEnab or BufEnab, `fn` the driver's function of (Data, Enable, map); `schedules()`
+// makes the driver's schedule inversions and names the three schedules of GetSchedDelay.
+template <class F, class Schedules>
+int32_t threeStateExecute(F& f, const char* procedure, bool invertingData, bool invertingEnable,
+                          unsigned char (Ieee_vital_primitives::*fn)(unsigned char, unsigned char,
+                                                                     const unsigned char*),
+                          Schedules schedules) {
+  if (f.firstCall) return notBound(procedure);
+  Ieee_vital_primitives& P = prim();
+  auto dataPath = [&](unsigned char edge) {
+    if (invertingData)
+      P.FMP(f.process, f.d_schd.value(), edge, f.tpd_data_q.value);
+    else
+      P.FJ5(f.process, f.d_schd.value(), edge, f.tpd_data_q.value);
+  };
+  auto enablePath = [&](unsigned char edge) {
+    if (invertingEnable)
+      P.FUe(f.process, f.e1_schd.value(), f.e0_schd.value(), edge, f.tpd_enable_q.value);
+    else
+      P.FRy(f.process, f.e1_schd.value(), f.e0_schd.value(), edge, f.tpd_enable_q.value);
+  };
+  int32_t point = f.resumeState;
+  if (point != 1 && point != 2) {
+    // The zero-delay loop only when both delays are zero; tpd_enable_q is compared only when
+    // tpd_data_q is.
+    f.scratch = isZeroDelay01(f.tpd_data_q.value) && isZeroDelay01Z(f.tpd_enable_q.value);
+    point = f.scratch ? 1 : 2;
+    if (point == 2) {
+      dataPath(initialEdge(level(f.Data)));
+      enablePath(initialEdge(level(f.Enable)));
+    }
+  }
+  if (point == 1) {
+    f.scratch = (P.*fn)(level(f.Data), level(f.Enable), f.ResultMap.value);
+    assignNow(f.q, f.scratch);
+    return suspend(f.resumeState, 1, f.waitBound, {waitOn(f.Data), waitOn(f.Enable)});
+  }
+  f.scratch = getEdge(f.Data);
+  dataPath(f.scratch);
+  f.scratch = getEdge(f.Enable);
+  enablePath(f.scratch);
+  // The unmapped value; ResultMap applies only to what is assigned.
+  f.scratch = (P.*fn)(level(f.Data), level(f.Enable), IeeeVital_timing->vitaldefaultresultzmap.value());
+  byteOf(f.newvalue) = f.scratch;
+  const ThreeStateSchedules s = schedules();
+  f.scratch = P.FHy(f.glitch_data.value());
+  int64_t newDelay = timeOf(f.dly), glitchDelay = timeOf(f.glch);
+  P.F100(f.process, newDelay, glitchDelay, byteOf(f.newvalue), f.scratch, s.data, s.one, s.zero);
+  zelkStore(f.dly.value(), newDelay);
+  zelkStore(f.glch.value(), glitchDelay);
+  glitchOnEvent(f.process, f.q, f.nameBounds, f.glitch_data, f.ResultMap, 4, byteOf(f.newvalue), newDelay, glitchDelay);
+  return suspend(f.resumeState, 2, f.waitBound, {waitOn(f.Data), waitOn(f.Enable)});
+}
+
+}  // namespace
+
 // ---- VitalBUF and VitalINV -------------------------------------------------------------------
 
 namespace {
@@ -227,36 +304,9 @@ void Ieee_vital_primitives::Gds::set(Zelk__s7* process_, Zelk__s1* q_, int32_t q
 }
 
 int32_t Ieee_vital_primitives::Gds::execute() {
-  if (firstCall) return notBound("VitalBUFIF1");
-  Ieee_vital_primitives& P = prim();
-  int32_t point = resumeState;
-  if (point != 1 && point != 2) {
-    scratch = isZeroDelay01(tpd_data_q.value) && isZeroDelay01Z(tpd_enable_q.value);
-    point = scratch ? 1 : 2;
-    if (point == 2) {
-      P.FJ5(process, d_schd.value(), initialEdge(level(Data)), tpd_data_q.value);
-      P.FRy(process, e1_schd.value(), e0_schd.value(), initialEdge(level(Enable)), tpd_enable_q.value);
-    }
-  }
-  if (point == 1) {
-    scratch = P.GcC(level(Data), level(Enable), ResultMap.value);
-    assignNow(q, scratch);
-    return suspend(resumeState, 1, waitBound, {waitOn(Data), waitOn(Enable)});
-  }
-  scratch = getEdge(Data);
-  P.FJ5(process, d_schd.value(), scratch, tpd_data_q.value);
-  scratch = getEdge(Enable);
-  P.FRy(process, e1_schd.value(), e0_schd.value(), scratch, tpd_enable_q.value);
-  // The unmapped value; ResultMap applies only to what is assigned.
-  scratch = P.GcC(level(Data), level(Enable), IeeeVital_timing->vitaldefaultresultzmap.value());
-  byteOf(newvalue) = scratch;
-  scratch = P.FHy(glitch_data.value());
-  int64_t newDelay = timeOf(dly), glitchDelay = timeOf(glch);
-  P.F100(process, newDelay, glitchDelay, byteOf(newvalue), scratch, d_schd.value(), e1_schd.value(), e0_schd.value());
-  zelkStore(dly.value(), newDelay);
-  zelkStore(glch.value(), glitchDelay);
-  glitchOnEvent(process, q, nameBounds, glitch_data, ResultMap, 4, byteOf(newvalue), newDelay, glitchDelay);
-  return suspend(resumeState, 2, waitBound, {waitOn(Data), waitOn(Enable)});
+  return threeStateExecute(*this, "VitalBUFIF1", false, false, &Ieee_vital_primitives::GcC, [this] {
+    return ThreeStateSchedules{d_schd.value(), e1_schd.value(), e0_schd.value()};
+  });
 }
 
 // ---- VitalBUFIF0 -------------------------------------------------------------------------------
@@ -301,41 +351,11 @@ void Ieee_vital_primitives::Gdb::set(Zelk__s7* process_, Zelk__s1* q_, int32_t q
 }
 
 int32_t Ieee_vital_primitives::Gdb::execute() {
-  if (firstCall) return notBound("VitalBUFIF0");
-  Ieee_vital_primitives& P = prim();
-  int32_t point = resumeState;
-  if (point != 1 && point != 2) {
-    scratch = isZeroDelay01(tpd_data_q.value) && isZeroDelay01Z(tpd_enable_q.value);
-    point = scratch ? 1 : 2;
-    if (point == 2) {
-      P.FJ5(process, d_schd.value(), initialEdge(level(Data)), tpd_data_q.value);
-      P.FUe(process, e1_schd.value(), e0_schd.value(), initialEdge(level(Enable)), tpd_enable_q.value);
-    }
-  }
-  if (point == 1) {
-    scratch = P.Gcs(level(Data), level(Enable), ResultMap.value);
-    assignNow(q, scratch);
-    return suspend(resumeState, 1, waitBound, {waitOn(Data), waitOn(Enable)});
-  }
-  scratch = getEdge(Data);
-  P.FJ5(process, d_schd.value(), scratch, tpd_data_q.value);
-  scratch = getEdge(Enable);
-  P.FUe(process, e1_schd.value(), e0_schd.value(), scratch, tpd_enable_q.value);
-  // The unmapped value; ResultMap applies only to what is assigned.
-  scratch = P.Gcs(level(Data), level(Enable), IeeeVital_timing->vitaldefaultresultzmap.value());
-  byteOf(newvalue) = scratch;
-  // The inverting paths' times move to the output value's fields.
-  resultTemp = P.F144(e1_schd.value());
-  copySched(ne1_schd, resultTemp);
-  resultTemp = P.F144(e0_schd.value());
-  copySched(ne0_schd, resultTemp);
-  scratch = P.FHy(glitch_data.value());
-  int64_t newDelay = timeOf(dly), glitchDelay = timeOf(glch);
-  P.F100(process, newDelay, glitchDelay, byteOf(newvalue), scratch, d_schd.value(), ne1_schd.value(), ne0_schd.value());
-  zelkStore(dly.value(), newDelay);
-  zelkStore(glch.value(), glitchDelay);
-  glitchOnEvent(process, q, nameBounds, glitch_data, ResultMap, 4, byteOf(newvalue), newDelay, glitchDelay);
-  return suspend(resumeState, 2, waitBound, {waitOn(Data), waitOn(Enable)});
+  return threeStateExecute(*this, "VitalBUFIF0", false, true, &Ieee_vital_primitives::Gcs, [this] {
+    resultTemp = invertInto(ne1_schd, e1_schd);
+    resultTemp = invertInto(ne0_schd, e0_schd);
+    return ThreeStateSchedules{d_schd.value(), ne1_schd.value(), ne0_schd.value()};
+  });
 }
 
 // ---- VitalINVIF1 -------------------------------------------------------------------------------
@@ -379,39 +399,10 @@ void Ieee_vital_primitives::GeN::set(Zelk__s7* process_, Zelk__s1* q_, int32_t q
 }
 
 int32_t Ieee_vital_primitives::GeN::execute() {
-  if (firstCall) return notBound("VitalINVIF1");
-  Ieee_vital_primitives& P = prim();
-  int32_t point = resumeState;
-  if (point != 1 && point != 2) {
-    scratch = isZeroDelay01(tpd_data_q.value) && isZeroDelay01Z(tpd_enable_q.value);
-    point = scratch ? 1 : 2;
-    if (point == 2) {
-      P.FMP(process, d_schd.value(), initialEdge(level(Data)), tpd_data_q.value);
-      P.FRy(process, e1_schd.value(), e0_schd.value(), initialEdge(level(Enable)), tpd_enable_q.value);
-    }
-  }
-  if (point == 1) {
-    scratch = P.Ge6(level(Data), level(Enable), ResultMap.value);
-    assignNow(q, scratch);
-    return suspend(resumeState, 1, waitBound, {waitOn(Data), waitOn(Enable)});
-  }
-  scratch = getEdge(Data);
-  P.FMP(process, d_schd.value(), scratch, tpd_data_q.value);
-  scratch = getEdge(Enable);
-  P.FRy(process, e1_schd.value(), e0_schd.value(), scratch, tpd_enable_q.value);
-  // The unmapped value; ResultMap applies only to what is assigned.
-  scratch = P.Ge6(level(Data), level(Enable), IeeeVital_timing->vitaldefaultresultzmap.value());
-  byteOf(newvalue) = scratch;
-  // The inverting paths' times move to the output value's fields.
-  resultTemp = P.F144(d_schd.value());
-  copySched(new_schd, resultTemp);
-  scratch = P.FHy(glitch_data.value());
-  int64_t newDelay = timeOf(dly), glitchDelay = timeOf(glch);
-  P.F100(process, newDelay, glitchDelay, byteOf(newvalue), scratch, new_schd.value(), e1_schd.value(), e0_schd.value());
-  zelkStore(dly.value(), newDelay);
-  zelkStore(glch.value(), glitchDelay);
-  glitchOnEvent(process, q, nameBounds, glitch_data, ResultMap, 4, byteOf(newvalue), newDelay, glitchDelay);
-  return suspend(resumeState, 2, waitBound, {waitOn(Data), waitOn(Enable)});
+  return threeStateExecute(*this, "VitalINVIF1", true, false, &Ieee_vital_primitives::Ge6, [this] {
+    resultTemp = invertInto(new_schd, d_schd);
+    return ThreeStateSchedules{new_schd.value(), e1_schd.value(), e0_schd.value()};
+  });
 }
 
 // ---- VitalINVIF0 -------------------------------------------------------------------------------
@@ -462,42 +453,10 @@ void Ieee_vital_primitives::Gey::set(Zelk__s7* process_, Zelk__s1* q_, int32_t q
 }
 
 int32_t Ieee_vital_primitives::Gey::execute() {
-  if (firstCall) return notBound("VitalINVIF0");
-  Ieee_vital_primitives& P = prim();
-  int32_t point = resumeState;
-  if (point != 1 && point != 2) {
-    scratch = isZeroDelay01(tpd_data_q.value) && isZeroDelay01Z(tpd_enable_q.value);
-    point = scratch ? 1 : 2;
-    if (point == 2) {
-      P.FMP(process, d_schd.value(), initialEdge(level(Data)), tpd_data_q.value);
-      P.FUe(process, e1_schd.value(), e0_schd.value(), initialEdge(level(Enable)), tpd_enable_q.value);
-    }
-  }
-  if (point == 1) {
-    scratch = P.GdW(level(Data), level(Enable), ResultMap.value);
-    assignNow(q, scratch);
-    return suspend(resumeState, 1, waitBound, {waitOn(Data), waitOn(Enable)});
-  }
-  scratch = getEdge(Data);
-  P.FMP(process, d_schd.value(), scratch, tpd_data_q.value);
-  scratch = getEdge(Enable);
-  P.FUe(process, e1_schd.value(), e0_schd.value(), scratch, tpd_enable_q.value);
-  // The unmapped value; ResultMap applies only to what is assigned.
-  scratch = P.GdW(level(Data), level(Enable), IeeeVital_timing->vitaldefaultresultzmap.value());
-  byteOf(newvalue) = scratch;
-  // The inverting paths' times move to the output value's fields.
-  resultTemp = P.F144(e1_schd.value());
-  copySched(ne1_schd, resultTemp);
-  resultTemp = P.F144(e0_schd.value());
-  copySched(ne0_schd, resultTemp);
-  resultTemp = P.F144(d_schd.value());
-  copySched(new_schd, resultTemp);
-  scratch = P.FHy(glitch_data.value());
-  int64_t newDelay = timeOf(dly), glitchDelay = timeOf(glch);
-  P.F100(process, newDelay, glitchDelay, byteOf(newvalue), scratch, new_schd.value(), ne1_schd.value(),
-         ne0_schd.value());
-  zelkStore(dly.value(), newDelay);
-  zelkStore(glch.value(), glitchDelay);
-  glitchOnEvent(process, q, nameBounds, glitch_data, ResultMap, 4, byteOf(newvalue), newDelay, glitchDelay);
-  return suspend(resumeState, 2, waitBound, {waitOn(Data), waitOn(Enable)});
+  return threeStateExecute(*this, "VitalINVIF0", true, true, &Ieee_vital_primitives::GdW, [this] {
+    resultTemp = invertInto(ne1_schd, e1_schd);
+    resultTemp = invertInto(ne0_schd, e0_schd);
+    resultTemp = invertInto(new_schd, d_schd);
+    return ThreeStateSchedules{new_schd.value(), ne1_schd.value(), ne0_schd.value()};
+  });
 }
