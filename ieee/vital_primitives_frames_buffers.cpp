@@ -16,19 +16,22 @@ bool rising(unsigned char edge) { return edge == kEdge1 || edge == kRise || edge
 bool falling(unsigned char edge) { return edge == kEdge0 || edge == kFall || edge == kEdgeF || edge == kEdgef; }
 
 // The delay of VitalIDENT by (previous output, new input), both To_X01Z: one element of
-// tpd_a_q, the Minimum of two, or 0 fs. The keys are tried in this order; a key that none
+// tpd_a_q, the Minimum of two, or 0 fs. The pair choices are tried in this order; a key that none
 // matches takes the delay of ('X', 'X').
+using Pair = Ieee_vital_primitives::PairChoice;
 struct IdentDelay {
-  unsigned char key[2];
+  Pair key;
   int32_t first, second;  // second >= 0: Minimum(first, second); first < 0: 0 fs
 };
 constexpr IdentDelay kIdentDelays[] = {
-    // previous output '0'         '1'                        'Z'                         'X'
-    {{k0, k0}, tr10, -1}, {{k0, k1}, tr01, -1},   {{k0, kZ}, tr0z, -1}, {{k0, kX}, tr01, -1}, {{k1, k0}, tr10, -1},
-    {{k1, k1}, tr01, -1}, {{k1, kZ}, tr1z, -1},   {{k1, kX}, tr10, -1}, {{kZ, k0}, trz0, -1}, {{kZ, k1}, trz1, -1},
-    {{kZ, kZ}, -1, -1},   {{kZ, kX}, trz1, trz0}, {{kX, k0}, tr10, -1}, {{kX, k1}, tr01, -1}, {{kX, kZ}, tr0z, tr1z},
+    // A row per previous output '0', '1', 'Z', 'X'; the new input '0', '1', 'Z', 'X' across.
+    {Pair::Pair00, tr10, -1}, {Pair::Pair01, tr01, -1}, {Pair::Pair0Z, tr0z, -1},   {Pair::Pair0X, tr01, -1},
+    {Pair::Pair10, tr10, -1}, {Pair::Pair11, tr01, -1}, {Pair::Pair1Z, tr1z, -1},   {Pair::Pair1X, tr10, -1},
+    {Pair::PairZ0, trz0, -1}, {Pair::PairZ1, trz1, -1}, {Pair::PairZZ, -1, -1},     {Pair::PairZX, trz1, trz0},
+    {Pair::PairX0, tr10, -1}, {Pair::PairX1, tr01, -1}, {Pair::PairXZ, tr0z, tr1z},
 };
-constexpr IdentDelay kIdentOtherwise = {{kX, kX}, tr01, tr10};
+// ('X', 'X'), and every key that no pair choice matches.
+constexpr int32_t kIdentOtherwise[2] = {tr01, tr10};
 
 }  // namespace
 
@@ -244,19 +247,20 @@ int32_t Ieee_vital_primitives::GdD::execute() {
   scratch2 = L.G5v(level(a));
   resultTemp = static_cast<const unsigned char*>(
       ZelkBaseArrayType::conCat(key, nameBounds, &L.std_logic_vector, 'c', int(scratch), 'c', int(scratch2), 'e'));
-  const IdentDelay* choice = &kIdentOtherwise;
+  int32_t first = kIdentOtherwise[0], second = kIdentOtherwise[1];
   for (const IdentDelay& d : kIdentDelays) {
-    if (ZELKMEMCMP(resultTemp, d.key, 2)) {
-      choice = &d;
+    if (ZELKMEMCMP(resultTemp, Ieee_vital_primitives::pairchoice[d.key], 2)) {
+      first = d.first;
+      second = d.second;
       break;
     }
   }
   int64_t delay = 0;
-  if (choice->second >= 0) {
-    timeTemp = P.FjF(delayAt(tpd_a_q.value, choice->first), delayAt(tpd_a_q.value, choice->second));
+  if (second >= 0) {
+    timeTemp = P.FjF(delayAt(tpd_a_q.value, first), delayAt(tpd_a_q.value, second));
     delay = timeTemp;
-  } else if (choice->first >= 0) {
-    delay = delayAt(tpd_a_q.value, choice->first);
+  } else if (first >= 0) {
+    delay = delayAt(tpd_a_q.value, first);
   }
   zelkStore(dly.value(), delay);
   scratch = P.FFL(level(a));
