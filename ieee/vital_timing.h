@@ -187,7 +187,93 @@ class Ieee_vital_timing : public Zelk__s6 {
   void G9W(Zelk__s7* process, Zelk__s1* outSig, int32_t outFirst, int32_t outOffset, Zelk__s2* outDriver,
            Zelk__s1* inSig, int32_t inFirst, int32_t inOffset, int64_t signalDelay);
 
+  // ---- Timing checks --------------------------------------------------------------------------
+  // Violation is an OUT X01 byte ('0' 2, 'X' 1); TimingData and PeriodData are the caller's
+  // records, read and written in place; an IN signal's value is read at its byte offset.
+
+  // VitalTimingDataInit RETURN VitalTimingDataType: the record in transient memory.
+  unsigned char* G4q();
+  // InternalTimingCheck: judges the setup window at a reference edge, else the hold window at
+  // a test change; CheckInfo (a CheckInfoType record) receives the judgement.
+  void FAd(Zelk__s7* process, unsigned char testSignal, unsigned char refSignal, int64_t testDelay, int64_t refDelay,
+           int64_t setupHigh, int64_t setupLow, int64_t holdHigh, int64_t holdLow, int64_t refTime, bool refEdge,
+           int64_t testTime, bool testEvent, unsigned char& setupEn, unsigned char& holdEn, unsigned char* checkInfo,
+           bool msgOn);
+  // ReportViolation: the two-line violation message at MsgSeverity, when CheckInfo.Violation.
+  void FwQ(Zelk__s7* process, const char* testSignalName, const ZelkConstraints* testSignalNameBounds,
+           const char* refSignalName, const ZelkConstraints* refSignalNameBounds, const char* headerMsg,
+           const ZelkConstraints* headerMsgBounds, const unsigned char* checkInfo, unsigned char msgSeverity);
+  // VitalSetupHoldCheck, std_ulogic test signal.
+  void GaV(Zelk__s7* process, unsigned char& violation, unsigned char* timingData, Zelk__s1* testSignal,
+           int32_t testFirst, int32_t testOffset, const char* testSignalName,
+           const ZelkConstraints* testSignalNameBounds, int64_t testDelay, Zelk__s1* refSignal, int32_t refFirst,
+           int32_t refOffset, const char* refSignalName, const ZelkConstraints* refSignalNameBounds, int64_t refDelay,
+           int64_t setupHigh, int64_t setupLow, int64_t holdHigh, int64_t holdLow, bool checkEnabled,
+           unsigned char refTransition, const char* headerMsg, const ZelkConstraints* headerMsgBounds, bool xOn,
+           bool msgOn, unsigned char msgSeverity, bool enableSetupOnTest, bool enableSetupOnRef,
+           bool enableHoldOnRef, bool enableHoldOnTest);
+  // VitalSetupHoldCheck, std_logic_vector test signal (bounds `testBounds`): every element
+  // against the reference, with one memory slot per element hung on TimingData's access fields
+  // at the first call.
+  void GbS(Zelk__s7* process, unsigned char& violation, unsigned char* timingData, Zelk__s1* testSignal,
+           int32_t testFirst, int32_t testOffset, const ZelkConstraints* testBounds, const char* testSignalName,
+           const ZelkConstraints* testSignalNameBounds, int64_t testDelay, Zelk__s1* refSignal, int32_t refFirst,
+           int32_t refOffset, const char* refSignalName, const ZelkConstraints* refSignalNameBounds, int64_t refDelay,
+           int64_t setupHigh, int64_t setupLow, int64_t holdHigh, int64_t holdLow, bool checkEnabled,
+           unsigned char refTransition, const char* headerMsg, const ZelkConstraints* headerMsgBounds, bool xOn,
+           bool msgOn, unsigned char msgSeverity, bool enableSetupOnTest, bool enableSetupOnRef,
+           bool enableHoldOnRef, bool enableHoldOnTest);
+  // VitalRecoveryRemovalCheck.
+  void GcK(Zelk__s7* process, unsigned char& violation, unsigned char* timingData, Zelk__s1* testSignal,
+           int32_t testFirst, int32_t testOffset, const char* testSignalName,
+           const ZelkConstraints* testSignalNameBounds, int64_t testDelay, Zelk__s1* refSignal, int32_t refFirst,
+           int32_t refOffset, const char* refSignalName, const ZelkConstraints* refSignalNameBounds, int64_t refDelay,
+           int64_t recovery, int64_t removal, bool activeLow, bool checkEnabled, unsigned char refTransition,
+           const char* headerMsg, const ZelkConstraints* headerMsgBounds, bool xOn, bool msgOn,
+           unsigned char msgSeverity, bool enableRecOnTest, bool enableRecOnRef, bool enableRemOnRef,
+           bool enableRemOnTest);
+  // VitalPeriodPulseCheck.
+  void Gdk(Zelk__s7* process, unsigned char& violation, unsigned char* periodData, Zelk__s1* testSignal,
+           int32_t testFirst, int32_t testOffset, const char* testSignalName,
+           const ZelkConstraints* testSignalNameBounds, int64_t testDelay, int64_t period, int64_t pulseWidthHigh,
+           int64_t pulseWidthLow, bool checkEnabled, const char* headerMsg, const ZelkConstraints* headerMsgBounds,
+           bool xOn, bool msgOn, unsigned char msgSeverity);
+
+  // ---- Skew checks ----------------------------------------------------------------------------
+  // Signal1 and Signal2 are IN std_ulogic signals; Trigger is the INOUT std_ulogic signal with
+  // its driver that the check toggles at a deadline (the caller's process waits on it too).
+  // K1 to K4 are, in phase: SkewS1S2RiseRise, SkewS2S1RiseRise, SkewS1S2FallFall,
+  // SkewS2S1FallFall; out of phase: SkewS1S2RiseFall, SkewS2S1RiseFall, SkewS1S2FallRise,
+  // SkewS2S1FallRise.
+  void Ge9(Zelk__s7* process, unsigned char& violation, unsigned char* skewData, Zelk__s1* signal1,
+           int32_t signal1First, int32_t signal1Offset, const char* signal1Name,
+           const ZelkConstraints* signal1NameBounds, int64_t signal1Delay, Zelk__s1* signal2, int32_t signal2First,
+           int32_t signal2Offset, const char* signal2Name, const ZelkConstraints* signal2NameBounds,
+           int64_t signal2Delay, int64_t skewS1S2RiseRise, int64_t skewS2S1RiseRise, int64_t skewS1S2FallFall,
+           int64_t skewS2S1FallFall, bool checkEnabled, bool xOn, bool msgOn, unsigned char msgSeverity,
+           const char* headerMsg, const ZelkConstraints* headerMsgBounds, Zelk__s1* trigger, int32_t triggerFirst,
+           int32_t triggerOffset, Zelk__s2* triggerDriver);
+  void GeY(Zelk__s7* process, unsigned char& violation, unsigned char* skewData, Zelk__s1* signal1,
+           int32_t signal1First, int32_t signal1Offset, const char* signal1Name,
+           const ZelkConstraints* signal1NameBounds, int64_t signal1Delay, Zelk__s1* signal2, int32_t signal2First,
+           int32_t signal2Offset, const char* signal2Name, const ZelkConstraints* signal2NameBounds,
+           int64_t signal2Delay, int64_t skewS1S2RiseFall, int64_t skewS2S1RiseFall, int64_t skewS1S2FallRise,
+           int64_t skewS2S1FallRise, bool checkEnabled, bool xOn, bool msgOn, unsigned char msgSeverity,
+           const char* headerMsg, const ZelkConstraints* headerMsgBounds, Zelk__s1* trigger, int32_t triggerFirst,
+           int32_t triggerOffset, Zelk__s2* triggerDriver);
+  // ReportSkewViolation: the two-line skew message at MsgSeverity (" POSSIBLE" when
+  // ViolationFlag is FALSE); SkewPhase is a SkewType position.
+  void FUH(Zelk__s7* process, const char* otherSignalName, const ZelkConstraints* otherSignalNameBounds,
+           const char* lateSignalName, const ZelkConstraints* lateSignalNameBounds, int64_t expectedTime,
+           int64_t occurrenceTime, const char* headerMsg, const ZelkConstraints* headerMsgBounds,
+           unsigned char msgSeverity, unsigned char skewPhase, bool violationFlag);
+
  private:
+  // The edge and event detection that opens the scalar setup/hold and recovery/removal
+  // checks; sets Violation to '0'.
+  void detectEdges(unsigned char& violation, unsigned char* timingData, unsigned char testValue,
+                   unsigned char refValue, unsigned char refTransition, Zelk__s4& refedge, Zelk__s4& testevent,
+                   bool enableSetupOnTest, bool enableSetupOnRef, bool enableHoldOnRef, bool enableHoldOnTest);
   // VitalError's three forms: the text with the optional Info part, one report.
   void reportError(const char* routine, const ZelkConstraints* routineBounds, unsigned char errorId,
                    const char* info, const ZelkConstraints* infoBounds, int32_t infoChar);

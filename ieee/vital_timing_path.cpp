@@ -3,58 +3,9 @@
 //
 // Every NOW + delay and difference of times saturates at +/-TIME'HIGH (a delay of TIME'HIGH,
 // "no path", stays "never" instead of wrapping into the past).
-#include "ieee/vital_timing.h"
-#include "std/textio.h"
+#include "ieee/vital_timing_internal.h"
 
-namespace {
-
-constexpr int64_t kTimeHigh = ZelkStandardPkg::MaxLongLong;
-constexpr unsigned char kX = 1;  // 'X'
-constexpr unsigned char kRight = 0;  // TEXTIO's SIDE RIGHT
-constexpr int64_t kNs = 1000000;
-
-int64_t now() { return *globalKernel.getSimCurrentTime(); }
-int64_t add(int64_t a, int64_t b) { return ZelkStandardPkg::timeAdd(a, b); }
-int64_t sub(int64_t a, int64_t b) { return ZelkStandardPkg::timeSub(a, b); }
-
-// The values of TIME and BOOLEAN variables.
-int64_t timeOf(const Zelk__s4& v) { return zelkLoad<int64_t>(v.value()); }
-void setTime(Zelk__s4& v, int64_t t) { v.resetValue(ZelkSA::int64ToMem(t)); }
-bool boolOf(const Zelk__s4& v) { return v.value()[0] != 0; }
-void setBool(Zelk__s4& v, bool b) { v.value()[0] = b ? 1 : 0; }
-
-// OutSignal <= value after delay: one element, transport, or inertial with the delay as its
-// rejection limit.
-void transport(Zelk__s2* driver, int32_t offset, unsigned char value, int64_t delay) {
-  driver->valueBuffer()[0] = value;
-  driver->__f24(offset, 1, delay);
-}
-void inertial(Zelk__s2* driver, int32_t offset, unsigned char value, int64_t delay) {
-  transport(driver, offset, value, delay);
-  driver->__f17(delay, delay);
-}
-
-// A STRING literal with its bounds (1 to length).
-struct Text {
-  template <std::size_t N>
-  Text(const char (&s)[N]) : p(s), bounds(1, int32_t(N - 1), Zelk::Ascending) {}
-  const char* p;
-  ZelkConstraints bounds;
-};
-
-// A LINE's characters and bounds, for a concatenation; a null LINE gives a null string.
-struct LineText {
-  explicit LineText(const ZelkAccessVar& line) {
-    if (ZelkStringVar* s = line.all()) {
-      p = s->getRawData();
-      bounds = *s->constraints();
-    }
-  }
-  const char* p = "";
-  ZelkConstraints bounds{1, 0, Zelk::Ascending};
-};
-
-}  // namespace
+using namespace vital_timing;
 
 // ---- VitalSelectPathDelay -------------------------------------------------------------------
 
@@ -133,22 +84,18 @@ void Ieee_vital_timing::FjU(Zelk__s7* process, const char* glitchRoutine, const 
                             const char* outSignalName, const ZelkConstraints* outSignalNameBounds,
                             int64_t preemptedTime, unsigned char preemptedValue, int64_t newTime,
                             unsigned char newValue, int32_t index, bool isArraySignal, unsigned char msgSeverity) {
-  ZelkAccessType* const lineType = &StdTextio->Line;
-  ZelkAccessVar strptr1("strptr1", lineType), strptr2("strptr2", lineType), strptr3("strptr3", lineType),
-      strptr4("strptr4", lineType), strptr5("strptr5", lineType);
+  LineVar strptr1("strptr1"), strptr2("strptr2"), strptr3("strptr3"), strptr4("strptr4"), strptr5("strptr5");
   const unsigned char* cvt = logiccvttable.value();
-  StdTextio->Write8(process, strptr1, preemptedTime, kRight, 0, kNs);
-  StdTextio->Write8(process, strptr2, newTime, kRight, 0, kNs);
+  writeNs(process, strptr1, preemptedTime);
+  writeNs(process, strptr2, newTime);
   StdTextio->Write4(process, strptr3, cvt[preemptedValue], kRight, 0);
   StdTextio->Write4(process, strptr4, cvt[newValue], kRight, 0);
   if (isArraySignal) {
-    static const Text open("("), close(")");
-    StdTextio->Write7(process, strptr5, open.p, &open.bounds, kRight, 0);
+    write(process, strptr5, "(");
     StdTextio->Write5(process, strptr5, index, kRight, 0);
-    StdTextio->Write7(process, strptr5, close.p, &close.bounds, kRight, 0);
+    write(process, strptr5, ")");
   } else {
-    static const Text blank(" ");
-    StdTextio->Write7(process, strptr5, blank.p, &blank.bounds, kRight, 0);
+    write(process, strptr5, " ");
   }
 
   static const Text detected(": GLITCH Detected on port "), preempted("; Preempted Future Value := "),
@@ -162,12 +109,7 @@ void Ieee_vital_timing::FjU(Zelk__s7* process, const char* glitchRoutine, const 
       'a', s3.p, &s3.bounds, 'a', at.p, &at.bounds, 'a', s1.p, &s1.bounds, 'a', scheduled.p, &scheduled.bounds, 'a',
       s4.p, &s4.bounds, 'a', at.p, &at.bounds, 'a', s2.p, &s2.bounds, 'a', end.p, &end.bounds, 'e');
   globalKernel.report(static_cast<const char*>(message), bounds.length(), msgSeverity);
-
-  strptr1.deallocate();
-  strptr2.deallocate();
-  strptr3.deallocate();
-  strptr4.deallocate();
-  strptr5.deallocate();
+  // The five LINEs are deallocated and destroyed on return.
 }
 
 // ---- VitalGlitch ----------------------------------------------------------------------------

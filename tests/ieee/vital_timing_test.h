@@ -60,7 +60,8 @@ inline std::ostream& operator<<(std::ostream& os, const Report& r) {
 }
 constexpr int kNote = 0, kWarning = 1, kError = 2, kFailure = 3;
 
-// Runs f and returns the reports it wrote, each "** <Severity>: <time>+<delta> <path>: <text>".
+// Runs f and returns the reports it wrote, each "** <Severity>: <time>+<delta> <path>: <text>";
+// the lines that follow a report up to the next one belong to its text.
 template <typename F>
 std::vector<Report> reportsOf(F&& f) {
   testing::internal::CaptureStdout();
@@ -69,7 +70,10 @@ std::vector<Report> reportsOf(F&& f) {
   std::vector<Report> out;
   std::string line;
   while (std::getline(lines, line)) {
-    if (line.rfind("** ", 0) != 0) continue;
+    if (line.rfind("** ", 0) != 0) {
+      if (!out.empty()) out.back().text += "\n" + line;
+      continue;
+    }
     const std::size_t colon = line.find(": ");
     const std::string severity = line.substr(3, colon - 3);
     const std::size_t text = line.find(": ", colon + 2);
