@@ -1,7 +1,11 @@
 // IEEE std_logic_arith: the comparison kernels and the relational operators "<", "<=", ">",
 // ">=", "=" and "/=" on UNSIGNED, SIGNED and INTEGER operands. The generated operators bring
 // both operands to one length with the conversions and call a kernel; ">" and "=" of two
-// UNSIGNED operands compare operands of any lengths directly.
+// UNSIGNED operands compare operands of any lengths directly, and "=" and "/=" of two SIGNED
+// operands without metavalues compare them without converting them.
+#include <array>
+#include <utility>
+
 #include "ieee/std_logic_arith_internal.h"
 
 using namespace slarith;
@@ -116,6 +120,50 @@ bool sameValueWalk(const unsigned char* l, const unsigned char* r, int32_t n) {
   for (int32_t i = 0; i < n; ++i)
     if (l[i] != r[i] && toX01(l[i]) != toX01(r[i])) return false;
   return true;
+}
+
+// How each element code reads for "=" of SIGNED operands: bit 0 set for '1' and 'H', bit 1 for
+// a metavalue ('U', 'X', 'Z', 'W', '-', and any code beyond 'H').
+constexpr unsigned char kOne = 1, kMeta = 2;
+constexpr auto kReading = [] {
+  std::array<unsigned char, 256> t{};
+  for (int c = 0; c < 256; ++c)
+    t[std::size_t(c)] = !isBinary(static_cast<unsigned char>(c)) ? kMeta
+                        : isOne(static_cast<unsigned char>(c))   ? kOne
+                                                                 : 0;
+  return t;
+}();
+
+// "=" of two SIGNED operands of nl and nr elements, decided at once when neither holds a
+// metavalue: sign-extended to the longer length (a null operand reads 0), they are equal when
+// their elements read alike. That is what the conversions and the kernel give for such
+// operands, which report nothing. Returns 1 or 0, or -1 when an operand holds a metavalue and
+// the conversions must decide.
+int signedEqualBinary(const unsigned char* l, int32_t nl, const unsigned char* r, int32_t nr) {
+  if (nl < nr) {
+    std::swap(l, r);
+    std::swap(nl, nr);
+  }
+  const int32_t d = nl - nr;
+  const unsigned sign = nr > 0 ? kReading[r[0]] & kOne : 0u;
+  unsigned differ = 0;
+  for (int32_t i = 0; i < d; ++i) {
+    const unsigned a = kReading[l[i]];
+    if (a & kMeta) return -1;
+    differ |= a ^ sign;
+  }
+  for (int32_t i = 0; i < nr; ++i) {
+    const unsigned a = kReading[l[d + i]], b = kReading[r[i]];
+    if ((a | b) & kMeta) return -1;
+    differ |= a ^ b;
+  }
+  return differ ? 0 : 1;
+}
+
+// "=" of two SIGNED operands without the conversions, or -1 (see signedEqualBinary).
+int signedEqualFast(const unsigned char* l, const ZelkConstraints* lBounds, const unsigned char* r,
+                    const ZelkConstraints* rBounds) {
+  return signedEqualBinary(l, clampLength(lBounds->length()), r, clampLength(rBounds->length()));
 }
 
 }  // namespace
@@ -445,6 +493,8 @@ bool Ieee_std_logic_arith::GreaterEqual777(int32_t l, const unsigned char* r, co
 // "=" (SIGNED, SIGNED)
 bool Ieee_std_logic_arith::Equal793(const unsigned char* l, const ZelkConstraints* lBounds, const unsigned char* r,
                                     const ZelkConstraints* rBounds) {
+  const int equal = signedEqualFast(l, lBounds, r, rBounds);
+  if (equal >= 0) return equal == 1;
   static Zelk__s4 length("length", ZelkStandardPkg::Integer, nullptr, true);
   return relate(this, length, FP(lBounds->length(), rBounds->length()), Rel::Equal, Sgn(l, lBounds), Sgn(r, rBounds));
 }
@@ -502,6 +552,8 @@ bool Ieee_std_logic_arith::notEqual849(const unsigned char* l, const ZelkConstra
 // "/=" (SIGNED, SIGNED)
 bool Ieee_std_logic_arith::notEqual857(const unsigned char* l, const ZelkConstraints* lBounds, const unsigned char* r,
                                        const ZelkConstraints* rBounds) {
+  const int equal = signedEqualFast(l, lBounds, r, rBounds);
+  if (equal >= 0) return equal == 0;
   static Zelk__s4 length("length", ZelkStandardPkg::Integer, nullptr, true);
   return relate(this, length, FP(lBounds->length(), rBounds->length()), Rel::NotEqual, Sgn(l, lBounds),
                 Sgn(r, rBounds));

@@ -18,13 +18,13 @@ constexpr unsigned char kL = 6;
 constexpr unsigned char kH = 7;
 
 // '0', '1', 'L', 'H': the codes that read as a bit.
-inline bool isBinary(unsigned char c) { return c == k0 || c == k1 || c == kL || c == kH; }
+constexpr bool isBinary(unsigned char c) { return c == k0 || c == k1 || c == kL || c == kH; }
 // '1' or 'H'.
-inline bool isOne(unsigned char c) { return c == k1 || c == kH; }
+constexpr bool isOne(unsigned char c) { return c == k1 || c == kH; }
 // '0' or 'L'.
-inline bool isZero(unsigned char c) { return c == k0 || c == kL; }
+constexpr bool isZero(unsigned char c) { return c == k0 || c == kL; }
 // '0' and 'L' to '0', '1' and 'H' to '1'; other codes unchanged.
-inline unsigned char toX01(unsigned char c) { return c == kL ? k0 : c == kH ? k1 : c; }
+constexpr unsigned char toX01(unsigned char c) { return c == kL ? k0 : c == kH ? k1 : c; }
 
 // Non-negative element count: a negative requested length gives a null vector.
 inline int32_t clampLength(int64_t n) { return n < 0 ? 0 : n > INT32_MAX ? INT32_MAX : int32_t(n); }

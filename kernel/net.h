@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "kernel/types.h"
@@ -27,16 +28,41 @@ struct ZelkNet {
   std::vector<Zelk__s1*> members;        // the signal and the ports collapsed into it
   std::vector<Zelk__s2*> drivers;
   std::vector<Sensitivity> sensitivity;
-  std::vector<uint64_t> elementEventCycle;  // per element, kept when a range item needs it
+  std::vector<uint64_t> elementEventCycle;  // per element, kept when hasRangeItems
+  // Element attributes ('EVENT, 'LAST_VALUE, 'LAST_EVENT of one element), kept once a signal
+  // on the net asks for them (elementAttributes):
+  std::vector<int64_t> elementEventTime;        // per element: time of its latest event; INT64_MIN none
+  std::vector<unsigned char> elementLastValue;  // per element: value before its latest event, laid out as value
   const ZelkEnumType* resolution = nullptr; // resolved subtype of the elements, if any
   uint64_t eventCycle = ~uint64_t(0);     // cycle of the latest event
   int64_t lastEventTime = INT64_MIN;      // time of the latest event; none yet
   int32_t dirtyLo = 0, dirtyHi = -1;      // elements to recompute in this cycle
   bool dirty = false;
-  bool hasRangeItems = false;
+  bool hasRangeItems = false;            // per-element event cycles kept (range items, element attributes)
+  bool elementAttributes = false;        // per-element history kept
   bool byteElements = false;              // every element is one byte, element i at byte i
   bool traced = false;
 
   int32_t elementCount() const { return int32_t(slots.size()); }
   int32_t size() const { return int32_t(value.size()); }
+
+  // Keeps the cycle of each element's latest event from now on (an element range item, or
+  // element attributes, needs it).
+  void keepElementEvents();
+  // Keeps each element's history from now on. Started during a run, it takes what the net's
+  // latest event tells: the elements that changed in it get that event's time and their value
+  // before it; the others count as having no event yet.
+  void keepElementHistory();
+  // At elaboration: no element has had an event.
+  void resetElementHistory();
+  // Element e changed in this cycle; its value before the change is at lastValue (the whole
+  // value before this cycle's first change).
+  void noteElementEvent(int32_t e, uint64_t cycle, int64_t time) {
+    elementEventCycle[std::size_t(e)] = cycle;
+    if (elementAttributes) {
+      elementEventTime[std::size_t(e)] = time;
+      const ZelkScalarSlot& s = slots[std::size_t(e)];
+      std::memcpy(elementLastValue.data() + s.offset, lastValue.data() + s.offset, std::size_t(s.size));
+    }
+  }
 };

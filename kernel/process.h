@@ -11,10 +11,12 @@ class Zelk__s1;
 class Zelk__s2;
 class Zelk__s4;
 class Zelk__s7;
+struct ZelkNet;
 
-// A wait record: the signals of one sensitivity list or WAIT ON/UNTIL statement. The process
-// arms it with setStatus(true) when it suspends on it; the kernel disarms every record of a
-// process when it wakes the process.
+// A wait record: the signals of one sensitivity list or WAIT ON/UNTIL statement, each with its
+// element range (one record stands for a whole WAIT ON list). The process arms it with
+// setStatus(true) when it suspends on it; the kernel disarms every record of a process when it
+// wakes the process.
 class ZelkWaitInfo {
  public:
   ZelkWaitInfo() {}
@@ -25,9 +27,20 @@ class ZelkWaitInfo {
   bool status() const { return m_armed; }
   Zelk__s7* process() const { return m_process; }
 
+  // An element range of one net that the record is sensitive to (Zelk__s1::__f4).
+  struct Binding {
+    ZelkNet* net;
+    int32_t lo;
+    int32_t hi;
+  };
+  const std::vector<Binding>& bindings() const { return m_bindings; }
+
  private:
+  friend class Zelk__s1;
+  friend class ZelkSimulator;
   bool m_armed = false;  // first byte of the record
   Zelk__s7* m_process = nullptr;
+  std::vector<Binding> m_bindings;
 };
 
 // The process base. The kernel calls execute() when a wait of the process is satisfied; the

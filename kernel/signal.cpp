@@ -65,9 +65,17 @@ int64_t Zelk__s1::getLastEvent() const {
   return ZelkSimulator::instance().now() - m_net->lastEventTime;
 }
 
+void Zelk__s1::bind(ZelkWaitInfo* record, int32_t lo, int32_t hi, bool whole) {
+  for (const ZelkWaitInfo::Binding& b : record->m_bindings)
+    if (b.net == m_net && b.lo <= lo && b.hi >= hi) return;  // already covered
+  record->m_bindings.push_back({m_net, lo, hi});
+  m_net->sensitivity.push_back({record, lo, hi, whole});
+  if (!whole) m_net->keepElementEvents();
+}
+
 void Zelk__s1::__f4(ZelkWaitInfo* record) {
   if (!m_net || !record) return;
-  m_net->sensitivity.push_back({record, 0, m_net->elementCount() - 1, true});
+  bind(record, 0, m_net->elementCount() - 1, true);
 }
 
 void Zelk__s1::__f4(ZelkWaitInfo* record, int32_t first, int32_t last) {
@@ -77,8 +85,7 @@ void Zelk__s1::__f4(ZelkWaitInfo* record, int32_t first, int32_t last) {
     __f4(record);
     return;
   }
-  m_net->sensitivity.push_back({record, first, last, false});
-  m_net->hasRangeItems = true;
+  bind(record, first, last, false);
 }
 
 ZelkWaitInfo* Zelk__s1::findWaitInfo(int32_t low, int32_t high, Zelk__s7* process) {
@@ -91,6 +98,95 @@ ZelkWaitInfo* Zelk__s1::findWaitInfo(int32_t low, int32_t high, Zelk__s7* proces
   record->initialize(process);
   __f4(record, low, high);
   return record;
+}
+
+void ZelkNet::keepElementEvents() {
+  hasRangeItems = true;
+  if (elementEventCycle.size() != slots.size()) elementEventCycle.assign(slots.size(), ~uint64_t(0));
+}
+
+void ZelkNet::resetElementHistory() {
+  elementEventCycle.assign(slots.size(), ~uint64_t(0));
+  elementEventTime.assign(slots.size(), INT64_MIN);
+  elementLastValue = value;
+}
+
+void ZelkNet::keepElementHistory() {
+  if (elementAttributes) return;
+  bool eventsKept = hasRangeItems && elementEventCycle.size() == slots.size();
+  elementAttributes = true;
+  keepElementEvents();
+  elementEventTime.assign(slots.size(), INT64_MIN);
+  elementLastValue = value;
+  if (eventCycle == ~uint64_t(0) || lastValue.size() != value.size()) return;
+  // The elements that changed in the latest event differ from the value before it.
+  for (std::size_t e = 0; e < slots.size(); ++e) {
+    const ZelkScalarSlot& s = slots[e];
+    if (std::memcmp(value.data() + s.offset, lastValue.data() + s.offset, std::size_t(s.size)) == 0) continue;
+    if (!eventsKept) elementEventCycle[e] = eventCycle;
+    elementEventTime[e] = lastEventTime;
+    std::memcpy(elementLastValue.data() + s.offset, lastValue.data() + s.offset, std::size_t(s.size));
+  }
+}
+
+namespace {
+// The elements offset .. offset + count - 1 clipped to the net's: false when none is left.
+bool elementRange(const ZelkNet* net, int32_t offset, int32_t count, int32_t& lo, int32_t& hi) {
+  int64_t last = std::min<int64_t>(int64_t(offset) + count - 1, net->elementCount() - 1);
+  lo = std::max(0, offset);
+  hi = int32_t(last);
+  return count > 0 && lo <= hi;
+}
+// The range is every element of the net.
+bool wholeNet(const ZelkNet* net, int32_t offset, int32_t count) {
+  return offset <= 0 && int64_t(offset) + count >= net->elementCount();
+}
+}  // namespace
+
+ZelkNet* Zelk__s1::historyNet() const {
+  if (!m_net->elementAttributes) m_net->keepElementHistory();
+  return m_net;
+}
+
+void Zelk__s1::registerElementAttributes() {
+  if (m_net && m_net->elementCount() > 1) m_net->keepElementHistory();
+}
+
+bool Zelk__s1::__f2(int32_t offset, int32_t count) const {
+  if (!m_net || m_net->elementCount() <= 1 || wholeNet(m_net, offset, count)) return __f2();
+  if (!__f2()) return false;  // no event on the net, none on any element
+  int32_t lo, hi;
+  if (!elementRange(m_net, offset, count, lo, hi)) return false;
+  const ZelkNet* net = historyNet();
+  const uint64_t cycle = ZelkSimulator::currentCycle();
+  for (int32_t e = lo; e <= hi; ++e)
+    if (net->elementEventCycle[std::size_t(e)] == cycle) return true;
+  return false;
+}
+
+const unsigned char* Zelk__s1::__f3(int32_t offset, int32_t count) const {
+  if (!m_net || m_net->elementCount() <= 1) return __f3();
+  int32_t lo, hi;
+  if (!elementRange(m_net, offset, count, lo, hi)) return __f3();
+  ZelkNet* net = historyNet();
+  for (int32_t e = lo; e <= hi; ++e) {
+    if (net->elementEventTime[std::size_t(e)] != INT64_MIN) continue;
+    // No event yet: 'LAST_VALUE is the present value.
+    const ZelkScalarSlot& s = net->slots[std::size_t(e)];
+    std::memcpy(net->elementLastValue.data() + s.offset, net->value.data() + s.offset, std::size_t(s.size));
+  }
+  return net->elementLastValue.data() + net->slots[std::size_t(lo)].offset;
+}
+
+int64_t Zelk__s1::getLastEvent(int32_t offset, int32_t count) const {
+  if (!m_net || m_net->elementCount() <= 1 || wholeNet(m_net, offset, count)) return getLastEvent();
+  int32_t lo, hi;
+  if (!elementRange(m_net, offset, count, lo, hi)) return ZelkStandardPkg::MaxLongLong;
+  const ZelkNet* net = historyNet();
+  int64_t latest = INT64_MIN;
+  for (int32_t e = lo; e <= hi; ++e) latest = std::max(latest, net->elementEventTime[std::size_t(e)]);
+  if (latest == INT64_MIN) return ZelkStandardPkg::MaxLongLong;
+  return ZelkSimulator::instance().now() - latest;
 }
 
 int32_t Zelk__s1::size() const { return m_net ? m_net->size() : 0; }

@@ -55,11 +55,34 @@ class Zelk__s1 : public ZelkDeclaration {
   const unsigned char* __f3() const;
   // 'LAST_EVENT: NOW minus the time of the latest event, TIME'HIGH before any event.
   int64_t getLastEvent() const;
-  // Adds the whole signal to a wait record.
+
+  // Element attributes of the elements offset .. offset + count - 1, counted from the left
+  // element (as the first integer and the length of a signal parameter locate them). For a
+  // net of one scalar element they are the whole-signal forms above. A net of several
+  // elements keeps each element's history only once a signal on it asks with
+  // registerElementAttributes(); on a net that did not ask, the first element query turns that
+  // history on: from then on it is exact, and of what came before it knows only the net's
+  // latest event (the elements that changed in it; the others count as having no event yet).
+  // 'EVENT of the range: an element of it has an event in the current delta cycle.
+  bool __f2(int32_t offset, int32_t count) const;
+  // 'LAST_VALUE of the range: the bytes of its elements laid out as in value(), each
+  // element's value before its own latest event (its present value before any event).
+  const unsigned char* __f3(int32_t offset, int32_t count) const;
+  // 'LAST_EVENT of the range: NOW minus the time of the latest event of any of its elements,
+  // TIME'HIGH before any event.
+  int64_t getLastEvent(int32_t offset, int32_t count) const;
+  // The design reads element attributes of this signal (a signal parameter of a VITAL
+  // routine): its net keeps each element's history. Called at elaboration; nets that never
+  // ask pay nothing.
+  void registerElementAttributes();
+
+  // Adds the whole signal to a wait record. A record may hold ranges of several signals (a
+  // WAIT ON list); binding a range the record already covers on this net adds nothing.
   void __f4(ZelkWaitInfo* record);
-  // Adds the elements first..last (offsets from the left element) to a wait record.
+  // Adds the elements first..last (offsets from the left element) to a wait record, once.
   void __f4(ZelkWaitInfo* record, int32_t first, int32_t last);
-  // The caller's wait record for the elements low..high, made and attached when there is none.
+  // The caller's wait record covering the elements low..high, made and attached when there is
+  // none.
   ZelkWaitInfo* findWaitInfo(int32_t low, int32_t high, Zelk__s7* process);
 
   ZelkType* type() const { return m_type; }
@@ -75,6 +98,9 @@ class Zelk__s1 : public ZelkDeclaration {
   friend struct ZelkNet;
   void build(const char* name, ZelkType* type, const ZelkConstraints* bounds, Zelk__s6* region, int32_t kind,
              const void* init);
+  void bind(ZelkWaitInfo* record, int32_t lo, int32_t hi, bool whole);
+  // The net, with each element's history kept from now on.
+  ZelkNet* historyNet() const;
 
   ZelkNet* m_net = nullptr;
   unsigned char* m_value = nullptr;
@@ -112,9 +138,13 @@ class Zelk__s2 {
 
   // Transport assignment after `delay` fs of the first `count` elements of the buffer to the
   // elements offset .. offset + count - 1: each element's pending transactions at or after the
-  // new one's time are deleted, then the new one is appended.
+  // new one's time are deleted, then the new one is appended. A delay of 0 is the next delta
+  // cycle. A transaction due at TIME'HIGH (NOW + delay saturates there) means "never" and is
+  // not queued. A negative delay is reported as an Error of the assigning process
+  // ("negative delay <d> in a signal assignment") and nothing is scheduled.
   void __f24(int32_t offset, int32_t count, int64_t delay);
-  // Right after __f24: makes that assignment inertial with pulse rejection limit `reject`.
+  // Right after __f24: makes that assignment inertial with pulse rejection limit `reject`
+  // (for a transaction at TIME'HIGH too, though that one is not queued).
   void __f17(int64_t reject, int64_t delay);
   // Zero-delay assignment of the whole buffer (the next delta cycle).
   void __f25();
@@ -136,7 +166,7 @@ class Zelk__s2 {
   std::vector<unsigned char> m_delta;    // values for the next delta cycle
   std::vector<uint8_t> m_deltaMask;      // elements with a value in m_delta
   std::vector<std::vector<ZelkTransaction>> m_waves;  // timed transactions per element
-  int64_t m_lastTime = 0;                // time of the last __f24, for __f17
+  int64_t m_lastTime = 0;                // time of the last __f24, for __f17; TIME'HIGH: not queued
   int32_t m_lastOffset = 0, m_lastCount = 0;
   int32_t m_first = 0, m_last = -1;      // driven elements
   int32_t m_pendingTimed = 0;            // elements with timed transactions

@@ -120,9 +120,14 @@ void ZelkSimulator::collapse(Zelk__s1* formal, Zelk__s1* actual) {
     into->members.push_back(s);
   }
   from->members.clear();
-  for (auto& s : from->sensitivity) into->sensitivity.push_back(s);
+  for (auto& s : from->sensitivity) {
+    into->sensitivity.push_back(s);
+    for (ZelkWaitInfo::Binding& b : s.record->m_bindings)
+      if (b.net == from) b.net = into;
+  }
   from->sensitivity.clear();
   into->hasRangeItems = into->hasRangeItems || from->hasRangeItems;
+  into->elementAttributes = into->elementAttributes || from->elementAttributes;
   if (!into->resolution) into->resolution = from->resolution;
 }
 
@@ -152,6 +157,7 @@ void ZelkSimulator::finishElaboration() {
     for (std::size_t i = 0; i < net.slots.size(); ++i)
       if (net.slots[i].size != 1 || net.slots[i].offset != int32_t(i)) net.byteElements = false;
     if (net.hasRangeItems) net.elementEventCycle.assign(net.slots.size(), ~uint64_t(0));
+    if (net.elementAttributes) net.resetElementHistory();
     if (net.resolution) net.resolution->pairTable();
     if (net.drivers.size() > 1 && !net.resolution) {
       // An unresolved signal may have several drivers only on distinct elements.
@@ -239,11 +245,15 @@ void ZelkSimulator::scheduleTimed(Zelk__s2* driver, int64_t time) {
 void ZelkSimulator::processWait(Zelk__s7* process, int64_t delay) {
   if (!process) return;
   process->m_timedWaitPending = true;
+  if (delay < 0) {
+    std::string text = "negative delay " + ZelkFormatTime(delay) + " in a wait statement";
+    globalKernel.error(text.c_str());
+  }
   if (delay <= 0) {
     m_impl->deltaWakes.push_back({process, process->m_waitGeneration});
     return;
   }
-  int64_t time = delay > ZelkStandardPkg::MaxLongLong - m_now ? ZelkStandardPkg::MaxLongLong : m_now + delay;
+  int64_t time = ZelkStandardPkg::timeAdd(m_now, delay);
   m_impl->heap.push_back({time, process, process->m_waitGeneration, true});
   std::push_heap(m_impl->heap.begin(), m_impl->heap.end(), Later{});
 }
@@ -426,7 +436,7 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
           // 'LAST_VALUE: the whole value just before this event.
           if (!changed) std::memcpy(net->lastValue.data(), net->value.data(), net->value.size());
           std::memcpy(dst, src, std::size_t(s.size));
-          if (net->hasRangeItems) net->elementEventCycle[std::size_t(e)] = m_cycle;
+          if (net->hasRangeItems) net->noteElementEvent(e, m_cycle, m_now);
           changed = true;
         }
       }
@@ -482,7 +492,7 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
 
 ZelkStopReason ZelkSimulator::runFor(int64_t duration) {
   if (duration < 0) duration = 0;
-  int64_t until = duration > ZelkStandardPkg::MaxLongLong - m_now ? ZelkStandardPkg::MaxLongLong : m_now + duration;
+  int64_t until = ZelkStandardPkg::timeAdd(m_now, duration);
   return runUntil(until, true);
 }
 
@@ -573,7 +583,12 @@ void Zelk__s2::__f24(int32_t offset, int32_t count, int64_t delay) {
   ZelkSimulator& sim = ZelkSimulator::instance();
   m_lastOffset = offset;
   m_lastCount = 0;
-  if (delay <= 0) {
+  if (delay < 0) {
+    std::string text = "negative delay " + ZelkFormatTime(delay) + " in a signal assignment";
+    globalKernel.error(text.c_str());
+    return;
+  }
+  if (delay == 0) {
     assignNow(offset, count);
     return;
   }
@@ -583,8 +598,13 @@ void Zelk__s2::__f24(int32_t offset, int32_t count, int64_t delay) {
   int32_t last = std::min(n - 1, offset + count - 1);
   if (offset < 0 || offset > last) return;
   if (m_waves.size() != std::size_t(n)) m_waves.resize(std::size_t(n));
-  int64_t now = sim.now();
-  int64_t t = delay > ZelkStandardPkg::MaxLongLong - now ? ZelkStandardPkg::MaxLongLong : now + delay;
+  const int64_t t = ZelkStandardPkg::timeAdd(sim.now(), delay);
+  m_lastTime = t;
+  if (t == ZelkStandardPkg::MaxLongLong) {
+    // "Never": no transaction is queued, and none can be pending at or after it to delete.
+    m_lastCount = last - offset + 1;
+    return;
+  }
   int32_t base = slots[std::size_t(offset)].offset;
   for (int32_t e = offset; e <= last; ++e) {
     const ZelkScalarSlot& s = slots[std::size_t(e)];
@@ -594,25 +614,31 @@ void Zelk__s2::__f24(int32_t offset, int32_t count, int64_t delay) {
     if (wave.empty()) ++m_pendingTimed;
     wave.push_back({t, v});
   }
-  m_lastTime = t;
   m_lastCount = last - offset + 1;
   sim.scheduleTimed(this, t);
 }
 
 void Zelk__s2::__f17(int64_t reject, int64_t) {
   if (m_lastCount <= 0) return;
+  // A transaction at TIME'HIGH was not queued: it stands after the end of each waveform, with
+  // its value still in the buffer.
+  const bool never = m_lastTime == ZelkStandardPkg::MaxLongLong;
+  const auto& slots = m_signal->net()->slots;
+  const int32_t base = slots[std::size_t(m_lastOffset)].offset;
   int64_t windowStart = m_lastTime - std::max<int64_t>(reject, 0);
   for (int32_t e = m_lastOffset; e < m_lastOffset + m_lastCount; ++e) {
     auto& wave = m_waves[std::size_t(e)];
-    if (wave.size() < 2) continue;
+    if (wave.size() < (never ? 1u : 2u)) continue;
     // Old transactions inside the rejection window are removed, except the run of those just
     // before the new one that carry its value.
-    std::size_t newest = wave.size() - 1;
-    uint64_t v = wave[newest].value;
+    std::size_t newest = never ? wave.size() : wave.size() - 1;
+    const ZelkScalarSlot& s = slots[std::size_t(e)];
+    uint64_t v = never ? loadElement(m_buffer.data() + (s.offset - base), s.size) : wave[newest].value;
     std::size_t keepFrom = newest;
     while (keepFrom > 0 && wave[keepFrom - 1].time >= windowStart && wave[keepFrom - 1].value == v) --keepFrom;
     std::size_t dropFrom = keepFrom;
     while (dropFrom > 0 && wave[dropFrom - 1].time >= windowStart) --dropFrom;
     if (dropFrom < keepFrom) wave.erase(wave.begin() + std::ptrdiff_t(dropFrom), wave.begin() + std::ptrdiff_t(keepFrom));
+    if (wave.empty()) --m_pendingTimed;
   }
 }

@@ -424,6 +424,13 @@ bool ZelkBaseArrayType::isIndexInRange(int32_t left, int32_t right, int32_t dire
   return true;
 }
 
+bool ZelkBaseArrayType::isSliceInRange(int32_t left, int32_t right, int32_t direction, int32_t sliceLeft,
+                                       int32_t sliceRight, int32_t sliceDirection) {
+  if (sliceDirection == Zelk::Ascending && sliceLeft > sliceRight) return true;
+  if (sliceDirection == Zelk::Descending && sliceLeft < sliceRight) return true;
+  return isIndexInRange(left, right, direction, sliceLeft) && isIndexInRange(left, right, direction, sliceRight);
+}
+
 void ZelkBaseArrayType::printErrorForIndexCheck(int32_t left, int32_t right, int32_t direction, int32_t index) {
   std::string text = "index " + ZelkString::itoa(index).str() + " out of range " + ZelkString::itoa(left).str() +
                      (direction == Zelk::Descending ? " downto " : " to ") + ZelkString::itoa(right).str();
@@ -567,15 +574,12 @@ void ZelkRecordType::appendScalars(std::vector<ZelkScalarSlot>& out, int32_t bas
 ZelkAccessType::ZelkAccessType(const char* name, const char* unused, ZelkType* designated)
     : ZelkType(name, unused, ZelkTypeKind::Access), m_designated(designated) {}
 
-int32_t ZelkAccessType::valueSize(const ZelkConstraints*) const { return int32_t(sizeof(ZelkAccessVar)); }
+int32_t ZelkAccessType::valueSize(const ZelkConstraints*) const { return int32_t(sizeof(ZelkAccessValue)); }
 
-void ZelkAccessType::writeDefault(void* dst, const ZelkConstraints*) const {
-  new (dst) ZelkAccessVar("", const_cast<ZelkAccessType*>(this));
-}
+void ZelkAccessType::writeDefault(void* dst, const ZelkConstraints*) const { ZelkAccessValue{}.store(dst); }
 
 std::string ZelkAccessType::image(const void* value, const ZelkConstraints*) const {
-  const auto* a = static_cast<const ZelkAccessVar*>(value);
-  return a->isPointerNull() ? "null" : "(access)";
+  return ZelkAccessValue::load(value).isPointerNull() ? "null" : "(access)";
 }
 
 ZelkFileType::ZelkFileType(const char* name, const char* unused, ZelkType* element, bool isText)

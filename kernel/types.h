@@ -267,6 +267,10 @@ class ZelkBaseArrayType : public ZelkType {
   // check with a documented result: true when the index lies in the range (or the direction
   // is neither 1 nor -1).
   static bool isIndexInRange(int32_t left, int32_t right, int32_t direction, int32_t index);
+  // The test of checkRangeOfSliceOp without any report: true for a null slice, otherwise when
+  // both bounds of the slice lie in the range.
+  static bool isSliceInRange(int32_t left, int32_t right, int32_t direction, int32_t sliceLeft, int32_t sliceRight,
+                             int32_t sliceDirection);
 
  protected:
   ZelkBaseArrayType(const char* name, const char* unused) : ZelkType(name, unused, ZelkTypeKind::Array) {}
@@ -346,7 +350,8 @@ class ZelkRecordType : public ZelkType {
   int32_t m_size = 0;
 };
 
-// An access type; a value of it is a ZelkAccessVar held in place.
+// An access type; a value of it held in place (a field of a record, an element of an array)
+// is a ZelkAccessValue.
 class ZelkAccessType : public ZelkType {
  public:
   ZelkAccessType() = default;
@@ -391,6 +396,19 @@ struct ZelkStandardPkg {
   static ZelkBitVectorType* const Bit_vector;
   // TIME'HIGH.
   static constexpr int64_t MaxLongLong = INT64_MAX;
+
+  // TIME "+" and "-" that saturate instead of wrapping: a result beyond TIME'HIGH is TIME'HIGH,
+  // one below -TIME'HIGH is -TIME'HIGH (NOW + TIME'HIGH stays TIME'HIGH, "never").
+  static constexpr int64_t timeAdd(int64_t a, int64_t b) {
+    int64_t r = 0;
+    if (__builtin_add_overflow(a, b, &r)) return b > 0 ? MaxLongLong : -MaxLongLong;
+    return r < -MaxLongLong ? -MaxLongLong : r;
+  }
+  static constexpr int64_t timeSub(int64_t a, int64_t b) {
+    int64_t r = 0;
+    if (__builtin_sub_overflow(a, b, &r)) return b < 0 ? MaxLongLong : -MaxLongLong;
+    return r < -MaxLongLong ? -MaxLongLong : r;
+  }
 };
 
 // The kernel's predefined std_ulogic: 'U' 'X' '0' '1' 'Z' 'W' 'L' 'H' '-' at positions 0 to 8.

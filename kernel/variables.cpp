@@ -71,3 +71,8 @@ void ZelkAccessVar::deallocate() {
   delete m_object;
   m_object = nullptr;
 }
+
+void ZelkAccessValue::deallocate() {
+  delete object;
+  object = nullptr;
+}

@@ -1,7 +1,10 @@
-// Variables and constants (Zelk__s4), strings (ZelkStringVar) and access values (ZelkAccessVar).
+// Variables and constants (Zelk__s4), strings (ZelkStringVar), access variables (ZelkAccessVar)
+// and access values held in place (ZelkAccessValue).
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "kernel/base.h"
@@ -74,7 +77,35 @@ class ZelkStringVar : public Zelk__s4 {
   ZelkString toString() const;
 };
 
-// An access value: designates one kernel object (for LINE, a ZelkStringVar) or nothing.
+// An access value held in place: a field of a record (VitalTimingDataType's access fields) or
+// any other value bytes of an access type. It only designates one kernel object (or nothing),
+// so a record holding it copies by bytes as a VHDL record assignment does: both copies
+// designate the same object. Read and write it in value bytes with load() and store().
+struct ZelkAccessValue {
+  Zelk__s4* object = nullptr;  // the designated object; null for the value null
+
+  bool isPointerNull() const { return object == nullptr; }
+  // The designated object, as a string (LINE).
+  ZelkStringVar* all() const { return static_cast<ZelkStringVar*>(object); }
+  // Designates `designated` (or null); the object designated before is left alone.
+  void setValue(Zelk__s4* designated) { object = designated; }
+  // DEALLOCATE: destroys and frees the designated object and sets the value to null. Other
+  // copies of the value then designate nothing valid, as in VHDL.
+  void deallocate();
+
+  // The access value stored at `bytes` (which need not be aligned).
+  static ZelkAccessValue load(const void* bytes) {
+    ZelkAccessValue v;
+    std::memcpy(&v, bytes, sizeof v);
+    return v;
+  }
+  // Stores the value at `bytes`.
+  void store(void* bytes) const { std::memcpy(bytes, this, sizeof *this); }
+};
+static_assert(std::is_trivially_copyable_v<ZelkAccessValue>);
+static_assert(sizeof(ZelkAccessValue) == sizeof(void*) && alignof(ZelkAccessValue) == alignof(void*));
+
+// An access variable: designates one kernel object (for LINE, a ZelkStringVar) or nothing.
 class ZelkAccessVar : public ZelkDeclaration {
  public:
   ZelkAccessVar() = default;
@@ -88,6 +119,9 @@ class ZelkAccessVar : public ZelkDeclaration {
   Zelk__s4* object() const { return m_object; }
   // Designates `object` (or null); the object designated before is left alone.
   void setValue(Zelk__s4* object) { m_object = object; }
+  // The value as a handle, for storing into a record field; and the assignment from one.
+  ZelkAccessValue handle() const { return ZelkAccessValue{m_object}; }
+  void assign(ZelkAccessValue value) { m_object = value.object; }
   // DEALLOCATE: destroys and frees the designated object and sets the value to null.
   void deallocate();
   // The default value: null.

@@ -53,7 +53,7 @@ int64_t toFemtoseconds(double x, double factor) {
 
 // Takes the next token of the line (after its leading space) into a scratch buffer, NUL-
 // terminated, with its length. Returns null when there is none.
-const char* takeToken(ZelkStringVar* line, int32_t& tokenLength) {
+char* takeToken(ZelkStringVar* line, int32_t& tokenLength) {
   line->removeLeadingSpace();
   int32_t before = line->length();
   char* token = getBuffer1(before + 1);
@@ -84,14 +84,22 @@ int matchBoolean(ZelkStringVar* line) {
   return -1;
 }
 
-// The INTEGER or REAL token at the front of the line, taken from it whether or not it is a
-// number; `number` is what the conversion left.
+// The INTEGER or REAL token at the front of the line (after its leading space), removed only
+// when it is a number: a failed read leaves the characters after the leading space as they
+// were, so that the caller can try another type on them. `number` is what the conversion left.
 template <typename T, typename Convert>
 bool readNumber(ZelkStringVar* line, T& number, Convert convert) {
   number = T(0);
   int32_t tokenLength = 0;
-  const char* token = takeToken(line, tokenLength);
-  return token && isWholeText(token, tokenLength) && convert(token, number);
+  char* token = takeToken(line, tokenLength);
+  if (!token) return false;  // nothing but blanks: the line is empty now
+  if (isWholeText(token, tokenLength) && convert(token, number)) return true;
+  // Put the token back: the scratch buffer holds line length + 1 bytes from before the token
+  // was taken, room for the token followed by the rest of the line.
+  const int32_t rest = line->length();
+  line->copyRawData(token + tokenLength, 0, rest);
+  line->expandIfNeededAndAssign(token, tokenLength + rest);
+  return false;
 }
 
 }  // namespace

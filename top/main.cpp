@@ -9,7 +9,9 @@
 
 #include "ieee/std_logic_1164.h"
 #include "std/textio.h"
+#include "ieee/vital_timing.h"
 #include "ieee/std_logic_arith.h"
+#include "ieee/vital_primitives.h"
 #include "ieee/std_logic_signed.h"
 #include "ieee/numeric_std.h"
 #include "ieee/std_logic_unsigned.h"
@@ -57,9 +59,9 @@ int main(int argc, char** argv) {
     // each.
     IeeeStd_logic_1164 = buildPackage<Ieee_std_logic_1164>("std_logic_1164");
     StdTextio = buildPackage<Std_textio>("TEXTIO");
-    // 3: VITAL_Timing is not built yet; its place stays empty.
+    IeeeVital_timing = buildPackage<Ieee_vital_timing>("VITAL_Timing");
     IeeeStd_logic_arith = buildPackage<Ieee_std_logic_arith>("std_logic_arith");
-    // 5: VITAL_Primitives is not built yet; its place stays empty.
+    IeeeVital_primitives = buildPackage<Ieee_vital_primitives>("VITAL_Primitives");
     IeeeStd_logic_signed = buildPackage<Ieee_std_logic_signed>("STD_LOGIC_SIGNED");
     IeeeNumeric_std = buildPackage<Ieee_numeric_std>("NUMERIC_STD");
     // 8: VPKG is not built yet; its place stays empty.

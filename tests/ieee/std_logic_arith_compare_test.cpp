@@ -1,4 +1,6 @@
 // IEEE std_logic_arith: comparison kernels and the relational operators.
+#include <algorithm>
+
 #include "std_logic_arith_test.h"
 
 using namespace arith_test;
@@ -262,6 +264,65 @@ TEST_F(StdLogicArithCompareTest, NullOperands) {
   // A null SIGNED beside a longer one reads as 0.
   EXPECT_TRUE(call("Equal793", null, Vec("000")));
   EXPECT_TRUE(call("Less537", Vec("111"), null));
+}
+
+// "=" and "/=" of two SIGNED operands against what the generated operator does: both operands
+// sign-extended to the longer length with CONV_SIGNED, then the "=" kernel. Operands without a
+// metavalue take a shorter way to the same answer; the warnings must agree too.
+TEST_F(StdLogicArithCompareTest, SignedEqualityAgreesWithTheConversionsAndTheKernel) {
+  // Every vector of up to three elements over six codes, then longer ones with few metavalues.
+  std::vector<std::string> operands{""};
+  for (std::size_t k = 0; k < operands.size(); ++k)
+    if (operands[k].size() < 3)
+      for (char c : std::string("01LHXZ")) operands.push_back(operands[k] + c);
+  std::mt19937 gen(2024);
+  for (int k = 0; k < 100; ++k) {
+    std::string v(gen() % 40, '0');
+    for (char& c : v) c = "01LH"[gen() % 4];
+    if (k % 5 == 0 && !v.empty()) v[gen() % v.size()] = "UX-W"[gen() % 4];
+    operands.push_back(v);
+    // Its sign extended, and the same value with one element fewer: pairs that are equal.
+    if (!v.empty()) operands.push_back(std::string(1 + gen() % 4, v[0] == 'H' || v[0] == '1' ? 'H' : 'L') + v);
+    if (v.size() > 1 && (v[0] == '1' || v[0] == 'H') == (v[1] == '1' || v[1] == 'H')) operands.push_back(v.substr(1));
+  }
+  auto general = [&](const Vec& l, const Vec& r) {
+    const int32_t n = std::max(l.bounds.length(), r.bounds.length());
+    ZelkConstraints lb, rb;
+    const unsigned char* lc = p().Conv_Signed_SignExt(&lb, l.data(), l.b(), n);
+    const unsigned char* rc = p().Conv_Signed_SignExt(&rb, r.data(), r.b(), n);
+    return p().F16h(lc, &lb, rc, &rb);
+  };
+  int pairs = 0, equalPairs = 0, warned = 0;
+  std::vector<std::string> wrong;
+  testing::internal::CaptureStdout();
+  for (const std::string& a : operands) {
+    const Vec l(a);
+    for (const std::string& b : operands) {
+      // Bounds that differ from the conversions' (n - 1 downto 0) play no part.
+      const Vec r = b.size() % 2 ? Vec(b) : Vec(b, 3, Zelk::Ascending);
+      // The once-per-run warning is due for the short pairs and for some of the others.
+      const unsigned char due = (a.size() <= 2 && b.size() <= 2) || ++pairs % 53 == 0;
+      warning1 = due;
+      const bool expected = general(l, r);
+      const unsigned char flag = warning1;
+      warned += due && !flag;
+      equalPairs += expected;
+      warning1 = due;
+      if (p().Equal793(l.data(), l.b(), r.data(), r.b()) != expected || warning1 != flag)
+        wrong.push_back(a + " = " + b);
+      warning1 = due;
+      if (p().notEqual857(l.data(), l.b(), r.data(), r.b()) == expected || warning1 != flag)
+        wrong.push_back(a + " /= " + b);
+    }
+  }
+  const std::string out = testing::internal::GetCapturedStdout();
+  wrong.resize(std::min<std::size_t>(wrong.size(), 10));
+  EXPECT_EQ(wrong, std::vector<std::string>{}) << "result or warning unlike the general path's";
+  // Each warning of the general path is matched by one of "=" and one of "/=", and by nothing else.
+  EXPECT_EQ(count(out, kMetaWarning), 3 * warned);
+  EXPECT_EQ(count(out, "** "), 3 * warned);
+  EXPECT_GT(equalPairs, 1000);
+  EXPECT_GT(warned, 1000);
 }
 
 TEST_F(StdLogicArithCompareTest, Kernels) {

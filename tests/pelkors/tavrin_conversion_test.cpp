@@ -120,9 +120,11 @@ TEST_F(ConversionTest, UnroundedScaledValuesByChannelKind) {
       .at(30 * kNs, model->curr_chan_index, intBytes(20))
       .at(30 * kNs, model->analog_mux_in, realBytes(0.25));
   runUntil(40 * kNs);
-  EXPECT_DOUBLE_EQ(realAt(model->adc_temp_result), (25.0 + 273.0) * 130.0382);
-  EXPECT_DOUBLE_EQ(realAt(model->adc_intpwr_result), 25.0 * 65536.0 / 3.0);
-  EXPECT_DOUBLE_EQ(realAt(model->adc_ext_result), 0.25 * 65536.0);
+  // Worked by hand: 298 K at 130.0382 codes per kelvin; 25.0 on a 3 V full scale of 65536 codes
+  // (1638400 / 3); 0.25 on a 1 V full scale.
+  EXPECT_DOUBLE_EQ(realAt(model->adc_temp_result), 38751.3836);
+  EXPECT_DOUBLE_EQ(realAt(model->adc_intpwr_result), 546133.3333333333);
+  EXPECT_DOUBLE_EQ(realAt(model->adc_ext_result), 16384.0);
 }
 
 TEST_F(ConversionTest, CodeIsMadeOnlyAtTheEndOfAConversion) {

@@ -256,11 +256,13 @@ TEST_F(ReadFileTest, BadValuesAreReported) {
   EXPECT_EQ(realAt(model->analog_in_uni, 2), 2.5);
   run(150 * kNs);
   const std::string& out = stdoutText();
-  EXPECT_EQ(count(out, kBadReal), 1);
+  // The failed READ of the time leaves 2x0 on the line, so VCCAUX's READ of REAL fails on it
+  // too and VCCAUX keeps the last value read.
+  EXPECT_EQ(count(out, kBadReal), 2);
   EXPECT_EQ(count(out, kBadTime), 1);
   EXPECT_EQ(count(out, kHelpFirst), 1);
   EXPECT_LT(out.find(kHelpFirst), out.find(kBadTime));
-  EXPECT_EQ(realAt(model->analog_in_uni, 2), 2.75);
+  EXPECT_EQ(realAt(model->analog_in_uni, 2), 2.5);
   EXPECT_TRUE(process->hasEnded());
 }
 

@@ -305,8 +305,7 @@ TEST_F(ElaborationTest, RegisterFileFromTheInitGenerics) {
   EXPECT_EQ(model->dr_sram_init[1].bounds->direction(), Zelk::Descending);
 }
 
-// The statements in source order; the ones whose classes are not part of the build are
-// missing, but no statement comes out of its place.
+// All 104 concurrent statements are registered, each once, in source order.
 TEST_F(ElaborationTest, RegistrationFollowsTheSourceOrder) {
   elaborate();
   // clang-format off
@@ -329,14 +328,13 @@ TEST_F(ElaborationTest, RegistrationFollowsTheSourceOrder) {
   };
   // clang-format on
   ASSERT_EQ(order.size(), 104u);
-  std::size_t next = 0;
+  std::vector<std::string> registered;
   for (Zelk__s7* p : sim().processes()) {
-    auto at = std::find(order.begin() + std::ptrdiff_t(next), order.end(), p->declName());
-    ASSERT_NE(at, order.end()) << p->declName() << " out of place";
-    next = std::size_t(at - order.begin()) + 1;
+    registered.push_back(p->declName());
     EXPECT_EQ(p->region(), model) << p->declName();
     EXPECT_EQ(p->sourceFile(), "vhdl/src/pelkors/pelkor_VITAL") << p->declName();
   }
+  EXPECT_EQ(registered, order);
 }
 
 // Each concurrent assignment and the conditional assignment of convst_in: its target and the

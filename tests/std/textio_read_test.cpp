@@ -118,12 +118,12 @@ TEST_F(TextioRead, IntegerWithGood) {
           {"1_000", true, 1000, "", {}},
           {"2147483647", true, INT32_MAX, "", {}},
           {"-2147483648 ", true, INT32_MIN, " ", {}},
-          // A token that is no INTEGER is taken all the same.
+          // A token that is no INTEGER stays on the line; the leading blanks are gone.
           {"   ", false, 0, "", {}},
-          {" abc 1", false, 0, " 1", {}},
-          {"12abc", false, 0, "", {}},
-          {"3.5", false, 0, "", {}},
-          {"2147483648 1", false, 0, " 1", {}},
+          {" abc 1", false, 0, "abc 1", {}},
+          {"12abc", false, 0, "12abc", {}},
+          {"3.5", false, 0, "3.5", {}},
+          {"2147483648 1", false, 0, "2147483648 1", {}},
       },
       int32_t(-99), [](ZelkAccessVar& L, int32_t& v, Byte& g) { StdTextio->Read9(nullptr, L, v, g); });
 }
@@ -137,10 +137,10 @@ TEST_F(TextioRead, IntegerWithoutGood) {
           {"", false, 0, "", {E}},
           {" 12 x", true, 12, " x", {}},
           {"-0", true, 0, "", {}},
-          {"99999999999", false, 0, "", {outOfRange}},
-          {"-2147483649 2", false, 0, " 2", {outOfRange}},
-          {"abc", false, 0, "", {nonInteger}},
-          {"1.5", false, 0, "", {nonInteger}},
+          {"99999999999", false, 0, "99999999999", {outOfRange}},
+          {"-2147483649 2", false, 0, "-2147483649 2", {outOfRange}},
+          {"abc", false, 0, "abc", {nonInteger}},
+          {"1.5", false, 0, "1.5", {nonInteger}},
           {"  ", false, 0, "", {nonInteger}},
       },
       int32_t(-99), [](ZelkAccessVar& L, int32_t& v) { StdTextio->Read10(nullptr, L, v); });
@@ -156,9 +156,9 @@ TEST_F(TextioRead, Real) {
           {"3", true, 3.0, "", {}},
           {"1E-3\t", true, 1e-3, "\t", {}},
           {"0.1", true, 0.1, "", {}},
-          {"abc 1.0", false, 0, " 1.0", {}},
-          {"1.5.2", false, 0, "", {}},
-          {"1e400", false, 0, "", {}},
+          {"abc 1.0", false, 0, "abc 1.0", {}},
+          {"1.5.2", false, 0, "1.5.2", {}},
+          {"1e400", false, 0, "1e400", {}},
       },
       -99.0, [](ZelkAccessVar& L, double& v, Byte& g) { StdTextio->Read11(nullptr, L, v, g); });
   const std::string nonReal = "Error: Read a non-real, a real is expected";
@@ -167,9 +167,75 @@ TEST_F(TextioRead, Real) {
           {kNull, false, 0, kNull, {nonReal}},
           {"", false, 0, "", {E}},
           {" 2.5 x", true, 2.5, " x", {}},
-          {"x", false, 0, "", {nonReal}},
+          {"x", false, 0, "x", {nonReal}},
       },
       -99.0, [](ZelkAccessVar& L, double& v) { StdTextio->Read12(nullptr, L, v); });
+}
+
+// A READ of INTEGER or REAL that fails, with or without GOOD, leaves VALUE and the line's
+// characters after its leading blanks as they were, so that another READ can try them.
+TEST_F(TextioRead, FailedNumberReadKeepsTheLine) {
+  enum Kind { Integer, Real };
+  const std::string nonInteger = "Error: Read a non-integer, a integer is expected";
+  const std::string outOfRange = "Error: integer value is out of range";
+  const std::string nonReal = "Error: Read a non-real, a real is expected";
+  struct Case {
+    Kind kind;
+    const char* line;
+    const char* rest;
+    const std::string& report;  // of the form without GOOD
+  };
+  const Case cases[] = {
+      {Integer, "12abc", "12abc", nonInteger},
+      {Integer, "  abc 4", "abc 4", nonInteger},
+      {Integer, "16#FF#", "16#FF#", nonInteger},
+      {Integer, "\t1e3 x", "1e3 x", nonInteger},
+      {Integer, "12.5", "12.5", nonInteger},
+      {Integer, " - 5", "- 5", nonInteger},
+      {Integer, "7,8", "7,8", nonInteger},
+      {Integer, "99999999999 1", "99999999999 1", outOfRange},
+      {Real, "abc", "abc", nonReal},
+      {Real, "  1.0e 2", "1.0e 2", nonReal},
+      {Real, "16#F.8#", "16#F.8#", nonReal},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kind == Integer ? "INTEGER" : "REAL") + " from \"" + c.line + "\"");
+    for (bool withGood : {true, false}) {
+      setLine(c.line);
+      int32_t i = -99;
+      double r = -99.0;
+      Byte good = 7;
+      auto reports = reportsOf([&] {
+        if (c.kind == Integer)
+          withGood ? StdTextio->Read9(nullptr, L, i, good) : StdTextio->Read10(nullptr, L, i);
+        else
+          withGood ? StdTextio->Read11(nullptr, L, r, good) : StdTextio->Read12(nullptr, L, r);
+      });
+      EXPECT_EQ(i, -99);
+      EXPECT_EQ(r, -99.0);
+      EXPECT_EQ(good, withGood ? 0 : 7);
+      EXPECT_EQ(rest(), c.rest);
+      EXPECT_EQ(reports, withGood ? std::vector<std::string>{} : std::vector<std::string>{c.report});
+    }
+  }
+  // The same line then reads as another type: the failed INTEGER read left "12.5" for REAL.
+  setLine(" 12.5 x");
+  int32_t i = -99;
+  double r = -99.0;
+  Byte good = 7;
+  StdTextio->Read9(nullptr, L, i, good);
+  EXPECT_EQ(good, 0);
+  StdTextio->Read11(nullptr, L, r, good);
+  EXPECT_EQ(good, 1);
+  EXPECT_EQ(r, 12.5);
+  EXPECT_EQ(rest(), " x");
+  // TIME keeps its own rule: the tokens it took before failing stay removed.
+  setLine("  10 xs 7");
+  int64_t t = -99;
+  StdTextio->Read15(nullptr, L, t, good);
+  EXPECT_EQ(good, 0);
+  EXPECT_EQ(t, -99);
+  EXPECT_EQ(rest(), " 7");
 }
 
 TEST_F(TextioRead, Bit) {
@@ -261,7 +327,7 @@ TEST_F(TextioRead, NulBytes) {
   StdTextio->Read9(nullptr, L, v, good);
   EXPECT_EQ(good, 0);
   EXPECT_EQ(v, -99);
-  EXPECT_EQ(rest(), " 5");
+  EXPECT_EQ(rest(), std::string("12\0 5", 5));
 }
 
 using Bits = std::array<Byte, 4>;
