@@ -69,9 +69,11 @@ int main(int argc, char** argv) {
     PelkorVcomponents = buildPackage<Pelkor_vcomponents>("VCOMPONENTS");
     IeeeStd_logic_textio = buildPackage<Ieee_std_logic_textio>("STD_LOGIC_TEXTIO");
 
-    Zelk__s6* top = new _top();
+    // The top region lives to the end of the program, given to the kernel with the design
+    // below it; freed only when the elaboration fails.
+    auto top = std::unique_ptr<Zelk__s6>(new _top());
     ZelkConfigDecl* configuration = top->topModuleInstantiate();
-    return globalKernel.runTcl(configuration, top, "_top", argc, argv);
+    return globalKernel.runTcl(configuration, top.release(), "_top", argc, argv);
   } catch (ZelkError& e) {
     // The kernel reports a fatal error where it raises it; any other is reported here.
     if (!ZelkSimulator::instance().fatalHappened()) {
