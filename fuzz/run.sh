@@ -5,8 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 build=build/fuzz
-cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$build"
+# clang++ of the LLVM release whose runtime scripts/setup.sh installs.
+cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14
+cmake --build "$build" -j 8
 
 # run NAME SEED [libFuzzer options]: SEED is written as the only input of the fresh corpus.
 run() {
@@ -29,7 +30,8 @@ run() {
 
 status=0
 run textio_read_fuzz '\x05  -12 ns 3.5e2 TRUE 10110 x' || status=1
-# The reader's test harness leaves its processes and drivers to the process's end (the kernel's
-# reset for tests forgets them), so leaks are not checked there.
+# The model keeps a few objects for the whole program (two unnamed row subtypes, the lines of
+# its reads), so leaks are not checked there; the kernel's reset frees the nets, drivers and
+# wait records of each input, which keeps the fuzzer's memory flat.
 ASAN_OPTIONS=detect_leaks=0 run stimulus_fuzz '// seed\nTIME TEMP VCCINT VP VN VAUXP[1] VAUXN[1]\n0 25.0 1.0 0.5 0.1 0.7 0.2\n1000 26.5 1.1 0.6 0.2 0.8 0.3\n' -detect_leaks=0 || status=1
 exit $status

@@ -66,13 +66,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   model->setGeneric("SIM_MONITOR_FILE", g_file.data(), &b, ZelkStandardPkg::String);
   model->constructPorts();
   model->constructObject();
-  globalDesign.addProcess(new Pelkor_tavrin_tavrin_v_readfile_p(":READFILE_P", model), 255);
+  auto* reader = new Pelkor_tavrin_tavrin_v_readfile_p(":READFILE_P", model);
+  globalDesign.addProcess(reader, 255);
   try {
     sim.runFor(5 * kUs);
   } catch (const ZelkError&) {
     // a failed run-time check ends the run: that is a report, not a fault
   }
-  sim.clearForTests();
+  sim.clearForTests();  // frees the nets and the drivers
+  delete reader;
   delete model;
   delete PelkorVcomponents;
   PelkorVcomponents = nullptr;

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "kernel/kernel.h"
+#include "kernel/report.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ ZelkFileVar::ZelkFileVar(const char* name, ZelkFileType* type, const char* exter
   // A file declaration with an open kind: the file is opened at elaboration.
   if (File_open(externalName, openKind) != Zelk::OpenOk) {
     std::string text = std::string("cannot open file ") + declName() + " on \"" + externalName + "\"";
-    globalKernel.error(text.c_str());
+    zelkReport(ZelkSeverity::Error, text);
   }
 }
 

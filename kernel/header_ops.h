@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "kernel/kernel.h"
+#include "kernel/report.h"
 
 // 1 when the n bytes at a and b are equal (n <= 0 gives 1), else 0.
 inline int ZELKMEMCMP(const void* a, const void* b, int32_t n) {

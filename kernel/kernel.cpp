@@ -165,25 +165,28 @@ void ZelkKernel::emit(ZelkSeverity severity, const char* text, std::size_t lengt
   std::fflush(stdout);
 }
 
+void ZelkKernel::deliver(ZelkSeverity severity, const char* text, std::size_t length) {
+  emit(severity, text, length);
+  if (severity == ZelkSeverity::Fatal) ZelkSimulator::instance().noteFatal();
+  else ZelkSimulator::instance().noteReport(int32_t(severity));
+}
+
 void ZelkKernel::report(const char* text, int32_t severity) { report(text, text ? int32_t(std::strlen(text)) : 0, severity); }
 
 void ZelkKernel::report(const char* text, int32_t length, int32_t severity) {
   if (severity < 0) severity = 0;
   if (severity > 3) severity = 3;
-  emit(ZelkSeverity(severity), text ? text : "", text && length > 0 ? std::size_t(length) : 0);
-  ZelkSimulator::instance().noteReport(severity);
+  deliver(ZelkSeverity(severity), text ? text : "", text && length > 0 ? std::size_t(length) : 0);
 }
 
 void ZelkKernel::error(const char* message, const char*, const char*, const char*) {
   const char* t = message ? message : "";
-  emit(ZelkSeverity::Error, t, std::strlen(t));
-  ZelkSimulator::instance().noteReport(2);
+  deliver(ZelkSeverity::Error, t, std::strlen(t));
 }
 
 void ZelkKernel::errorStop(bool stop, const char* text) {
   const char* t = text ? text : "";
-  emit(ZelkSeverity::Error, t, std::strlen(t));
-  ZelkSimulator::instance().noteReport(2);
+  deliver(ZelkSeverity::Error, t, std::strlen(t));
   if (stop) ZelkSimulator::instance().noteErrorStop();
 }
 
@@ -191,20 +194,13 @@ void ZelkKernel::fatalError() { fatalError("unexpected failure; the simulation e
 
 void ZelkKernel::fatalError(const char* text) {
   const char* t = text ? text : "";
-  emit(ZelkSeverity::Fatal, t, std::strlen(t));
-  ZelkSimulator::instance().noteFatal();
+  deliver(ZelkSeverity::Fatal, t, std::strlen(t));
 }
 
-void ZelkKernel::fatal(const std::string& text) {
-  emit(ZelkSeverity::Fatal, text.data(), text.size());
-  ZelkSimulator::instance().noteFatal();
-  throw ZelkError(text);
-}
+void ZelkKernel::fatal(const std::string& text) { zelkFatal(text); }
 
 void ZelkKernel::sizeNotMatching(int32_t a, int32_t b, int32_t) {
-  std::string text = "length mismatch: " + std::to_string(a) + " and " + std::to_string(b);
-  emit(ZelkSeverity::Error, text.data(), text.size());
-  ZelkSimulator::instance().noteReport(2);
+  zelkReport(ZelkSeverity::Error, "length mismatch: " + std::to_string(a) + " and " + std::to_string(b));
 }
 
 const int64_t* ZelkKernel::getSimCurrentTime() const { return ZelkSimulator::instance().nowPointer(); }
@@ -214,18 +210,3 @@ Zelk__s7* ZelkKernel::getCurrentProcess() const { return ZelkSimulator::instance
 void ZelkKernel::processWait(Zelk__s7* process, int64_t delay) { ZelkSimulator::instance().processWait(process, delay); }
 
 void ZelkKernel::lineHook(int32_t line, const char*) { m_lastLine = line; }
-
-void COMPAREDIMSIZE(int32_t a, int32_t b, int32_t c) {
-  if (a == b) return;
-  globalKernel.sizeNotMatching(a, b, c);
-  globalKernel.fatal("simulation ended after a length mismatch");
-}
-
-int ZELKMEMARRAYCPY(void* dst, int32_t dstLen, const void* src, int32_t srcLen) {
-  if (dstLen != srcLen) {
-    globalKernel.sizeNotMatching(dstLen, srcLen, 1);
-    globalKernel.fatal("simulation ended after a length mismatch");
-  }
-  if (srcLen > 0) std::memmove(dst, src, std::size_t(srcLen));
-  return srcLen;
-}

@@ -6,16 +6,19 @@
 #include <string>
 
 #include "kernel/base.h"
+#include "kernel/report.h"
 
 class Zelk__s6;
 class Zelk__s7;
 class ZelkConfigDecl;
 
-// Severity of a report: the SEVERITY_LEVEL position, and Fatal for the kernel's fatal errors.
-enum class ZelkSeverity : int32_t { Note = 0, Warning = 1, Error = 2, Failure = 3, Fatal = 4 };
-
-class ZelkKernel {
+// The kernel's reports are written here: it is the report sink of the lower layers.
+class ZelkKernel : public ZelkReportSink {
  public:
+  ZelkKernel() { ZelkReportSink::install(this); }
+  // Writes the report with the current time, delta and path, and notes it for the stop rules.
+  void deliver(ZelkSeverity severity, const char* text, std::size_t length) override;
+
   // A report of an assertion or REPORT statement: `severity` is the SEVERITY_LEVEL position
   // (0 NOTE to 3 FAILURE). Shown on standard output as
   // "** <Severity>: <time>+<delta> <path>: <text>"; the caller goes on. A report at or above

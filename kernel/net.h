@@ -2,6 +2,7 @@
 // into it, with its drivers, its events and the wait records sensitive to it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -66,3 +67,13 @@ struct ZelkNet {
     }
   }
 };
+
+// A scalar element of up to eight bytes, as a transaction holds it.
+inline uint64_t zelkLoadElement(const unsigned char* p, int32_t size) {
+  uint64_t v = 0;
+  std::memcpy(&v, p, std::size_t(std::min(size, 8)));
+  return v;
+}
+inline void zelkStoreElement(unsigned char* p, int32_t size, uint64_t v) {
+  std::memcpy(p, &v, std::size_t(std::min(size, 8)));
+}

@@ -39,6 +39,7 @@ ZelkConcSigAssign::ZelkConcSigAssign(const char* label, Zelk__s6* region, const 
 Zelk__s7* ZelkConcSigAssign::createConcSigAssign(const char* label, Zelk__s6* region, int32_t, const char* path,
                                                  ZelkConcBodyFn body, Zelk__s1* target, ...) {
   auto* c = new ZelkConcSigAssign(label, region, path, body, target);
+  ZelkSimulator::instance().adoptProcess(c);  // the kernel keeps it
   va_list ap;
   va_start(ap, target);
   for (;;) {

@@ -48,7 +48,7 @@ void Zelk__s6::setGeneric(const char* name, const void* value, const ZelkConstra
     return;
   }
   std::string text = std::string("no generic named \"") + (name ? name : "") + "\" in " + path();
-  globalKernel.error(text.c_str(), "", "", "");
+  zelkReport(ZelkSeverity::Error, text);
 }
 
 void Zelk__s6::connectSig(const char* port, Zelk__s1* actual, void*, void*) {
@@ -63,7 +63,7 @@ void Zelk__s6::connectSig(const char* port, Zelk__s1* actual, void*, void*) {
   }
   if (!formal) {
     std::string text = std::string("no port named \"") + (port ? port : "") + "\" in " + path();
-    globalKernel.error(text.c_str(), "", "", "");
+    zelkReport(ZelkSeverity::Error, text);
     return;
   }
   if (actual) ZelkSimulator::instance().collapse(formal, actual);
@@ -76,7 +76,7 @@ void Zelk__s6::checkTopLevelPortsConstrainted() {
     if (a && !a->isConstrained() && !s->constraints()) {
       std::string text = std::string("port \"") + s->declName() + "\" of the top-level unit " + path() +
                          " is not constrained";
-      globalKernel.error(text.c_str(), "", "", "");
+      zelkReport(ZelkSeverity::Error, text);
     }
   }
 }

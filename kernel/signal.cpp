@@ -94,7 +94,8 @@ ZelkWaitInfo* Zelk__s1::findWaitInfo(int32_t low, int32_t high, Zelk__s7* proces
     for (const auto& s : m_net->sensitivity)
       if (s.record->process() == process && s.lo <= low && s.hi >= high) return s.record;
   }
-  auto* record = new ZelkWaitInfo();  // kept by the kernel for the rest of the run
+  auto* record = new ZelkWaitInfo();
+  ZelkSimulator::instance().adoptWaitRecord(record);  // the kernel keeps it
   record->initialize(process);
   __f4(record, low, high);
   return record;
@@ -192,24 +193,3 @@ int64_t Zelk__s1::getLastEvent(int32_t offset, int32_t count) const {
 int32_t Zelk__s1::size() const { return m_net ? m_net->size() : 0; }
 
 bool Zelk__s1::isResolved() const { return m_net && m_net->resolution; }
-
-Zelk__s2::Zelk__s2(Zelk__s7* process, Zelk__s1* signal, void*) : m_process(process), m_signal(signal) {
-  std::size_t bytes = signal && signal->net() ? signal->net()->value.size() : 0;
-  m_buffer.assign(std::max<std::size_t>(bytes, 8), 0);
-  if (signal && bytes) std::memcpy(m_buffer.data(), signal->value(), bytes);
-  ZelkSimulator::instance().addDriver(this);
-}
-
-void Zelk__s2::__f5() {
-  m_first = 0;
-  m_last = m_signal && m_signal->net() ? m_signal->net()->elementCount() - 1 : -1;
-  m_declared = true;
-}
-
-void Zelk__s2::__f5(int32_t first, int32_t last) {
-  if (first > last) std::swap(first, last);
-  int32_t n = m_signal && m_signal->net() ? m_signal->net()->elementCount() : 0;
-  m_first = std::max(0, first);
-  m_last = std::min(n - 1, last);
-  m_declared = true;
-}

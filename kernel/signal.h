@@ -120,7 +120,8 @@ struct ZelkTransaction {
 static_assert(sizeof(ZelkTransaction) <= 24);
 
 // A driver: one per signal a process assigns. The design writes the new value at the start of
-// valueBuffer() and calls one of the assignment operations.
+// valueBuffer() and calls one of the assignment operations. Made with new, it belongs to the
+// kernel from then on (the test reset frees it).
 class Zelk__s2 {
  public:
   // (process, signal, unused).

@@ -12,6 +12,7 @@ class Zelk__s1;
 class Zelk__s2;
 class Zelk__s6;
 class Zelk__s7;
+class ZelkWaitInfo;
 struct ZelkNet;
 
 // Told of value changes, for tracing.
@@ -85,7 +86,11 @@ class ZelkSimulator {
   bool stopLevelHappened() const { return m_stopLevelHit; }
 
   // Elaboration side.
+  // Registers a process. One registered once the start-up has begun (by a running process)
+  // runs first in the next cycle, never nested in the running one.
   void addProcess(Zelk__s7* process);
+  // Registers a driver. One made after the start takes its net's current value and joins the
+  // net in the next cycle.
   void addDriver(Zelk__s2* driver);
   void addPackage(Zelk__s6* region) { m_packages.push_back(region); }
   void setTop(Zelk__s6* top) { m_top = top; }
@@ -97,13 +102,20 @@ class ZelkSimulator {
   ZelkNet* newNet();
 
   // Run side, called by drivers and processes.
-  void scheduleDelta(Zelk__s2* driver);
+  // A driver with a new zero-delay transaction; the driver queues itself once per cycle.
+  void queueDelta(Zelk__s2* driver) { m_deltaDrivers.push_back(driver); }
   void scheduleTimed(Zelk__s2* driver, int64_t time);
   void processWait(Zelk__s7* process, int64_t delay);
   void setObserver(ZelkSimObserver* observer) { m_observer = observer; }
   ZelkSimObserver* observer() const { return m_observer; }
 
+  // Objects the kernel makes for the design (concurrent assignments, wait records): they
+  // live for the whole program, or until the test reset.
+  void adoptProcess(Zelk__s7* process);
+  void adoptWaitRecord(ZelkWaitInfo* record);
+
   // For tests: forget the whole design (processes, drivers, nets, regions), back to time 0.
+  // What the kernel owns is freed: the nets, every driver, and the objects it adopted.
   void clearForTests();
 
   ZelkSimulator(const ZelkSimulator&) = delete;
@@ -113,13 +125,37 @@ class ZelkSimulator {
   ZelkSimulator();
   ~ZelkSimulator();
   struct Impl;
+  enum class CycleKind { None, Delta, TimeStep };
+
+  // The cycle, phase by phase; runUntil calls each once per cycle.
   ZelkStopReason runUntil(int64_t until, bool bounded);
+  // 1. Stays at the current time for a delta cycle, or advances to the earliest pending time;
+  //    None (and the reason) when the run ends instead.
+  CycleKind advanceTime(int64_t until, bool bounded, ZelkStopReason& reason);
+  // 2. Applies the transactions due (zero-delay ones, and the timed ones at a new time) to
+  //    their drivers and marks the nets they drive; wakes the processes whose timed wait ends.
+  void applyTransactions(bool timeStep);
+  // 3. Computes the effective value of every marked net and records its events.
+  void updateNets();
+  // 4. Wakes the processes whose armed wait records see an event, those resuming after a
+  //    zero-delay wait, and queues the processes registered since the last cycle.
+  void wakeProcesses();
+  // 5. Runs the woken processes in registration order.
+  void runProcesses();
+  // Tells the observer the time step is done and ends the run.
+  ZelkStopReason endRun(ZelkStopReason reason, int64_t endTime);
+
   void runProcess(Zelk__s7* p);
   void wake(Zelk__s7* p);
+  void settleNet(ZelkNet* net);
+  void noteEvent(ZelkNet* net);
+  void attachLateDrivers();
   void finishElaboration();
-  void settleSingleDriver(ZelkNet* net, int32_t lo, int32_t hi);
+  void prepareDriver(Zelk__s2* driver, ZelkNet* net);
+  void checkDriverCount(const ZelkNet& net);
 
   std::unique_ptr<Impl> m_impl;
+  std::vector<Zelk__s2*> m_deltaDrivers;  // drivers with a zero-delay transaction
   static inline uint64_t s_cycle = 0;
   int64_t m_now = 0;
   int32_t m_delta = 0;

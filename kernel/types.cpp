@@ -7,9 +7,10 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "kernel/kernel.h"
+#include "kernel/kernel.h"  // ZelkFormatTime
 #include "kernel/memory.h"
 #include "kernel/region.h"
+#include "kernel/report.h"
 #include "kernel/variables.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -32,7 +33,7 @@ void ZelkType::appendScalars(std::vector<ZelkScalarSlot>& out, int32_t baseOffse
 
 int32_t ZelkType::Mod(int32_t a, int32_t b) {
   if (b == 0) {
-    globalKernel.error("modulus by zero", "", "", "");
+    zelkReport(ZelkSeverity::Error, "modulus by zero");
     return 0;
   }
   if (b == -1) return 0;
@@ -43,7 +44,7 @@ int32_t ZelkType::Mod(int32_t a, int32_t b) {
 
 int32_t ZelkType::Rem(int32_t a, int32_t b) {
   if (b == 0) {
-    globalKernel.error("remainder by zero", "", "", "");
+    zelkReport(ZelkSeverity::Error, "remainder by zero");
     return 0;
   }
   if (b == -1) return 0;
@@ -54,7 +55,7 @@ int32_t ZelkType::Pow(int32_t a, int32_t b) {
   if (b < 0) {
     if (a == 1) return 1;
     if (a == -1) return (b % 2 == 0) ? 1 : -1;
-    globalKernel.error("negative exponent for an INTEGER power", "", "", "");
+    zelkReport(ZelkSeverity::Error, "negative exponent for an INTEGER power");
     return 0;
   }
   uint32_t result = 1;  // wraps around like the 32-bit hardware does
@@ -434,13 +435,13 @@ bool ZelkBaseArrayType::isSliceInRange(int32_t left, int32_t right, int32_t dire
 void ZelkBaseArrayType::printErrorForIndexCheck(int32_t left, int32_t right, int32_t direction, int32_t index) {
   std::string text = "index " + ZelkString::itoa(index).str() + " out of range " + ZelkString::itoa(left).str() +
                      (direction == Zelk::Descending ? " downto " : " to ") + ZelkString::itoa(right).str();
-  globalKernel.report(text.c_str(), int32_t(text.size()), 2);
+  zelkReport(ZelkSeverity::Error, text);
 }
 
 void ZelkBaseArrayType::checkRangeOfIndexOp(int32_t left, int32_t right, int32_t direction, int32_t index) {
   if (isIndexInRange(left, right, direction, index)) return;
   printErrorForIndexCheck(left, right, direction, index);
-  globalKernel.fatal("simulation ended after an index check failed");
+  zelkFatal("simulation ended after an index check failed");
 }
 
 void ZelkBaseArrayType::checkRangeOfSliceOp(int32_t left, int32_t right, int32_t direction, int32_t sliceLeft,
@@ -456,7 +457,7 @@ void ZelkBaseArrayType::checkRangeOfSliceOp(int32_t left, int32_t right, int32_t
     printErrorForIndexCheck(left, right, direction, sliceRight);
     failed = true;
   }
-  if (failed) globalKernel.fatal("simulation ended after a slice check failed");
+  if (failed) zelkFatal("simulation ended after a slice check failed");
 }
 
 ZelkArrayType::ZelkArrayType(const char* name, const char* unused, ZelkType* element, ZelkType* index)

@@ -10,5 +10,5 @@ case "$flavour" in
   *) echo "unknown flavour: $flavour (release or sanitize)" >&2; exit 2 ;;
 esac
 bash "$root/scripts/setup.sh"
-cmake -S "$root" -B "$dir" -G Ninja "${flags[@]}" >/dev/null
+cmake -S "$root" -B "$dir" -G Ninja "${flags[@]}"
 cmake --build "$dir" -- "$@"

@@ -24,18 +24,18 @@ char literal(unsigned char v) { return v < 9 ? kLiterals[v] : '?'; }
 class Stimulus : public Zelk__s7 {
  public:
   Stimulus(Zelk__s6* region, Zelk__s1* signal, std::string values)
-      : Zelk__s7("edge_test", ":stim", region), m_driver(this, signal, nullptr), m_values(std::move(values)) {
-    m_driver.__f5();
+      : Zelk__s7("edge_test", ":stim", region), m_driver(new Zelk__s2(this, signal, nullptr)), m_values(std::move(values)) {
+    m_driver->__f5();
   }
   void execute() override {
     if (m_next >= m_values.size()) return;
-    m_driver.valueBuffer()[0] = code(m_values[m_next++]);
-    m_driver.__f25();
+    m_driver->valueBuffer()[0] = code(m_values[m_next++]);
+    m_driver->__f25();
     globalKernel.processWait(this, 10 * kNs);
   }
 
  private:
-  Zelk__s2 m_driver;
+  Zelk__s2* m_driver;  // the kernel's
   std::string m_values;
   std::size_t m_next = 0;
 };

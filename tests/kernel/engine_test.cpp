@@ -294,3 +294,136 @@ TEST_F(Engine, EventIsTrueOnlyInTheCycleOfTheChange) {
 }
 
 }  // namespace
+
+namespace {
+
+class Cycle : public Engine {};
+
+// Two processes that wake each other through zero-delay assignments forever.
+TEST_F(Cycle, AZeroDelayLoopEndsAtTheDeltaLimit) {
+  Zelk__s1 s("s", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  Zelk__s2* d = nullptr;
+  auto* p = process(":toggle", [&](Proc& self) {
+    d->valueBuffer()[0] = at(s) == L0 ? L1 : L0;
+    d->__f25();
+    self.arm();
+  });
+  d = p->drive(s);
+  s.__f4(&p->waits[0]);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(sim().runFor(1 * ns), ZelkStopReason::Fatal);
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("** Fatal: 0 fs+100000"), std::string::npos) << out;
+  EXPECT_NE(out.find(": more than 100000 delta cycles at 0 fs: a zero-delay loop\n"), std::string::npos) << out;
+  EXPECT_EQ(sim().now(), 0);
+  EXPECT_TRUE(sim().fatalHappened());
+  EXPECT_EQ(sim().runFor(1 * ns), ZelkStopReason::Fatal);
+}
+
+TEST_F(Cycle, AnUnresolvedSignalWithTwoDriversIsAnElaborationError) {
+  ZelkArrayType vec("v", "", ZelkStdLogic::Std_ulogic, ZelkStandardPkg::Natural);
+  ZelkConstraints b(3, 0, Zelk::Descending);
+  Zelk__s1 s("s", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, nullptr);
+  Zelk__s1 v("v", &vec, &b, &top, Zelk::Internal, nullptr, true);
+  int runs = 0;
+  auto* a = process(":a", [&](Proc&) { ++runs; });
+  auto* c = process(":b", [&](Proc&) { ++runs; });
+  // Drivers of distinct elements of an unresolved vector are allowed ...
+  a->drive(v)->__f5(0, 1);
+  c->drive(v)->__f5(2, 3);
+  // ... two drivers of one element are not.
+  a->drive(s);
+  c->drive(s);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(sim().runFor(1 * ns), ZelkStopReason::Fatal);
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out,
+            "** Error: 0 fs+0 top: signal \"s\" of /top has several drivers but is not of a resolved subtype\n"
+            "** Fatal: 0 fs+0 top: elaboration failed\n");
+  EXPECT_EQ(runs, 0);
+}
+
+TEST_F(Cycle, APortOfAnotherSizeThanItsActualIsLeftOpen) {
+  ZelkArrayType vec("v", "", ZelkStdLogic::Std_ulogic, ZelkStandardPkg::Natural);
+  ZelkConstraints four(3, 0, Zelk::Descending), eight(7, 0, Zelk::Descending);
+  Zelk__s6 child{false, "child", "leaf", "a", nullptr, Zelk::ArchitectureBlock, 0};
+  top.addChild(&child);
+  Zelk__s1 port("p", &vec, &four, &child, Zelk::PortIn, nullptr, true);
+  Zelk__s1 actual("wide", &vec, &eight, &top, Zelk::Internal, nullptr, true);
+  testing::internal::CaptureStdout();
+  child.connectSig("P", &actual, nullptr, nullptr);
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find(": port \"p\" and its actual \"wide\" differ in size (4 and 8 bytes); the port is left open\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(port.net(), actual.net());
+  EXPECT_EQ(port.size(), 4);
+  EXPECT_EQ(actual.net()->members.size(), 1u);
+}
+
+// A process registered by a running process runs first in the next delta cycle, after the
+// running one has finished; one registered during the start-up runs once, in delta 1.
+TEST_F(Cycle, AProcessRegisteredDuringARunWaitsForTheNextCycle) {
+  std::vector<std::string> log;
+  auto note = [&](const std::string& what) {
+    log.push_back(what + " " + std::to_string(sim().now() / ns) + "+" + std::to_string(sim().delta()));
+  };
+  process(":parent", [&](Proc& self) {
+    if (self.resumeState == 0) {
+      note("parent");
+      process(":early", [&](Proc&) { note("early"); });
+      note("parent after");
+      self.resumeState = 1;
+      self.waitFor(2 * ns);
+      return;
+    }
+    note("parent");
+    process(":late", [&](Proc& late) {
+      note("late");
+      if (late.resumeState++ == 0) late.waitFor(1 * ns);
+    });
+    note("parent after");
+  });
+  sim().runFor(10 * ns);
+  EXPECT_EQ(log, (std::vector<std::string>{"parent 0+0", "parent after 0+0", "early 0+1", "parent 2+0",
+                                           "parent after 2+0", "late 2+1", "late 3+0"}));
+}
+
+// A driver made after the start starts at the net's value and its assignments take effect.
+TEST_F(Cycle, ADriverMadeAfterTheStartDrivesItsNet) {
+  LogicPackage pkg;
+  Zelk__s1 s("s", &pkg.logic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  Zelk__s1 t("t", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  Zelk__s2* first = nullptr;
+  std::vector<unsigned char> seen;
+  auto* p = process(":p", [&](Proc& self) {
+    seen.push_back(at(s));
+    seen.push_back(at(t));
+    switch (self.resumeState++) {
+      case 0:
+        first->valueBuffer()[0] = H;
+        first->__f25();
+        self.waitFor(1 * ns);
+        return;
+      case 1: {
+        // A second driver of the resolved s, and the only one of t.
+        Zelk__s2* second = self.drive(s);
+        second->valueBuffer()[0] = L;
+        second->__f24(0, 1, 1 * ns);
+        Zelk__s2* only = self.drive(t);
+        only->valueBuffer()[0] = L1;
+        only->__f25();
+        self.waitFor(2 * ns);
+        return;
+      }
+      default:
+        return;
+    }
+  });
+  first = p->drive(s);
+  sim().runFor(5 * ns);
+  // 0 ns: initial values; 1 ns: s is 'H'; 3 ns: 'H' and 'L' resolve to 'W', t is '1'.
+  EXPECT_EQ(seen, (std::vector<unsigned char>{L0, L0, H, L0, W, L1}));
+}
+
+}  // namespace

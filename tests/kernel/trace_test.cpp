@@ -66,7 +66,7 @@ class Stimulus : public Zelk__s7 {
  public:
   explicit Stimulus(Design& d) : Zelk__s7("trace_test.vhd", ":stimulus", &d.design), m_d(d) {
     for (Zelk__s1* s : {&d.clk, &d.bus, &d.count, &d.x, &d.t, &d.flag, &d.bit, &d.state, &d.rec, &d.pair}) {
-      m_drivers.push_back(std::make_unique<Zelk__s2>(this, s, nullptr));
+      m_drivers.push_back(new Zelk__s2(this, s, nullptr));  // the kernel's from now on
       m_drivers.back()->__f5();
     }
   }
@@ -91,7 +91,7 @@ class Stimulus : public Zelk__s7 {
 
  private:
   Design& m_d;
-  std::vector<std::unique_ptr<Zelk__s2>> m_drivers;
+  std::vector<Zelk__s2*> m_drivers;
   int32_t m_step = 0;
 };
 
