@@ -327,6 +327,112 @@ class Ieee_vital_primitives : public Zelk__s6 {
   // VitalXOR and VitalXNOR of arrays: the outer step of each.
   unsigned char* xorArray(const unsigned char* DataB, const ZelkConstraints* DataBBounds, const unsigned char* DataI,
                           const ZelkConstraints* DataIBounds, bool inverted);
+ public:
+  // ---- Functional primitives, truth tables and state tables -----------------------------------
+  // The gates, buffers and multiplexers return ResultMap(value): a VitalResultMapType ('U' to
+  // '1') or, for BUFIF0/1, IDENT and INVIF0/1, a VitalResultZMapType ('U' to 'Z'), passed as its
+  // element bytes. A vector input is its element bytes and bounds; a std_logic_vector2/3/4/8
+  // input is its element bytes only, the element of the highest index first.
+  unsigned char GQ(const unsigned char* Data, const ZelkConstraints* DataBounds, const unsigned char* ResultMap);   // VitalAND
+  unsigned char GY(const unsigned char* Data, const ZelkConstraints* DataBounds, const unsigned char* ResultMap);   // VitalOR
+  unsigned char G16(const unsigned char* Data, const ZelkConstraints* DataBounds, const unsigned char* ResultMap);  // VitalXOR
+  unsigned char G1e(const unsigned char* Data, const ZelkConstraints* DataBounds, const unsigned char* ResultMap);  // VitalNAND
+  unsigned char G1n(const unsigned char* Data, const ZelkConstraints* DataBounds, const unsigned char* ResultMap);  // VitalNOR
+  unsigned char G1w(const unsigned char* Data, const ZelkConstraints* DataBounds, const unsigned char* ResultMap);  // VitalXNOR
+  unsigned char G2Q(unsigned char a, unsigned char b, const unsigned char* ResultMap);  // VitalAND2
+  unsigned char G30(unsigned char a, unsigned char b, const unsigned char* ResultMap);  // VitalOR2
+  unsigned char G3a(unsigned char a, unsigned char b, const unsigned char* ResultMap);  // VitalXOR2
+  unsigned char G3k(unsigned char a, unsigned char b, const unsigned char* ResultMap);  // VitalNAND2
+  unsigned char G3w(unsigned char a, unsigned char b, const unsigned char* ResultMap);  // VitalNOR2
+  unsigned char G3G(unsigned char a, unsigned char b, const unsigned char* ResultMap);  // VitalXNOR2
+  unsigned char G3T(unsigned char a, unsigned char b, unsigned char c, const unsigned char* ResultMap);  // VitalAND3
+  unsigned char G45(unsigned char a, unsigned char b, unsigned char c, const unsigned char* ResultMap);  // VitalOR3
+  unsigned char G4h(unsigned char a, unsigned char b, unsigned char c, const unsigned char* ResultMap);  // VitalXOR3
+  unsigned char G4v(unsigned char a, unsigned char b, unsigned char c, const unsigned char* ResultMap);  // VitalNAND3
+  unsigned char G4H(unsigned char a, unsigned char b, unsigned char c, const unsigned char* ResultMap);  // VitalNOR3
+  unsigned char G4U(unsigned char a, unsigned char b, unsigned char c, const unsigned char* ResultMap);  // VitalXNOR3
+  unsigned char G58(unsigned char a, unsigned char b, unsigned char c, unsigned char d,
+                    const unsigned char* ResultMap);  // VitalAND4
+  unsigned char G5n(unsigned char a, unsigned char b, unsigned char c, unsigned char d,
+                    const unsigned char* ResultMap);  // VitalOR4
+  unsigned char G5C(unsigned char a, unsigned char b, unsigned char c, unsigned char d,
+                    const unsigned char* ResultMap);  // VitalXOR4
+  unsigned char G5R(unsigned char a, unsigned char b, unsigned char c, unsigned char d,
+                    const unsigned char* ResultMap);  // VitalNAND4
+  unsigned char G65(unsigned char a, unsigned char b, unsigned char c, unsigned char d,
+                    const unsigned char* ResultMap);  // VitalNOR4
+  unsigned char G6j(unsigned char a, unsigned char b, unsigned char c, unsigned char d,
+                    const unsigned char* ResultMap);  // VitalXNOR4
+  unsigned char Gcf(unsigned char Data, const unsigned char* ResultMap);                         // VitalBUF
+  unsigned char Gcs(unsigned char Data, unsigned char Enable, const unsigned char* ResultZMap);  // VitalBUFIF0
+  unsigned char GcC(unsigned char Data, unsigned char Enable, const unsigned char* ResultZMap);  // VitalBUFIF1
+  unsigned char GcK(unsigned char Data, const unsigned char* ResultZMap);                        // VitalIDENT
+  unsigned char GdL(unsigned char Data, const unsigned char* ResultMap);                         // VitalINV
+  unsigned char GdW(unsigned char Data, unsigned char Enable, const unsigned char* ResultZMap);  // VitalINVIF0
+  unsigned char Ge6(unsigned char Data, unsigned char Enable, const unsigned char* ResultZMap);  // VitalINVIF1
+  // VitalMUX2 (Data1, Data0, dSelect); VitalMUX4 (std_logic_vector4, std_logic_vector2);
+  // VitalMUX8 (std_logic_vector8, std_logic_vector3); VitalMUX of any widths.
+  unsigned char Gfa(unsigned char Data1, unsigned char Data0, unsigned char dSelect, const unsigned char* ResultMap);
+  unsigned char Gfn(const unsigned char* Data, const unsigned char* dSelect, const unsigned char* ResultMap);
+  unsigned char GfA(const unsigned char* Data, const unsigned char* dSelect, const unsigned char* ResultMap);
+  unsigned char GeY(const unsigned char* Data, const ZelkConstraints* DataBounds, const unsigned char* dSelect,
+                    const ZelkConstraints* dSelectBounds, const unsigned char* ResultMap);
+  // VInterMux: Data and dSelect each seen as (length downto 1); no result map.
+  unsigned char F1M5(const unsigned char* Data, const ZelkConstraints* DataBounds, const unsigned char* dSelect,
+                     const ZelkConstraints* dSelectBounds);
+  // VitalDECODER2, 4 and 8: 2, 4 or 8 elements in transient memory, the highest index first.
+  unsigned char* Gh0(unsigned char Data, unsigned char Enable, const unsigned char* ResultMap);
+  unsigned char* Gha(const unsigned char* Data, unsigned char Enable, const unsigned char* ResultMap);
+  unsigned char* Ghk(const unsigned char* Data, unsigned char Enable, const unsigned char* ResultMap);
+  // VitalDECODER (Data : std_logic_vector; Enable) RETURN std_logic_vector
+  unsigned char* GgQ(ZelkConstraints* result, const unsigned char* Data, const ZelkConstraints* DataBounds,
+                     unsigned char Enable, const unsigned char* ResultMap);
+  // VitalResolve (SIGNAL q : OUT std_ulogic; SIGNAL Data : IN std_logic_vector): q receives the
+  // std_logic resolution of Data with zero delay.
+  void GjS(Zelk__s7* process, Zelk__s1* q, int32_t qFirst, int32_t qOffset, Zelk__s2* qDriver, Zelk__s1* Data,
+           int32_t DataFirst, int32_t DataOffset, const ZelkConstraints* DataBounds);
+
+  // Truth and state tables arrive as their element bytes, row after row, and two bounds records
+  // (rows, then columns). BOOLEAN results are returned through bool references.
+  // TruthOutputX01Z (TableOut; RetVal : OUT std_ulogic; Err : OUT BOOLEAN)
+  void FAG(Zelk__s7* process, unsigned char TableOut, unsigned char& RetVal, bool& Err);
+  // StateOutputX01Z (TableOut; PrevOut; RetVal : OUT std_ulogic; Err : OUT BOOLEAN)
+  void FBb(Zelk__s7* process, unsigned char TableOut, unsigned char PrevOut, unsigned char& RetVal, bool& Err);
+  // StateMatch (Symbol; in2, in2LastValue : X01; State; Err, Match : OUT BOOLEAN)
+  void FBR(Zelk__s7* process, unsigned char Symbol, unsigned char in2, unsigned char in2LastValue, bool State,
+           bool& Err, bool& Match);
+  // StateTableLookUp (...) RETURN std_logic_vector (0 to outputs - 1)
+  unsigned char* FCK(ZelkConstraints* result, const unsigned char* StateTable, const ZelkConstraints* StateTableBounds,
+                     const unsigned char* DataIn, const ZelkConstraints* DataInBounds,
+                     const unsigned char* PreviousDataIn, const ZelkConstraints* PreviousDataInBounds,
+                     int32_t NumStates, const unsigned char* PresentOutputs,
+                     const ZelkConstraints* PresentOutputsBounds);
+  // VitalTruthTable (TruthTable; DataIn) RETURN std_logic_vector (outputs - 1 downto 0)
+  unsigned char* Giw(ZelkConstraints* result, const unsigned char* TruthTable, const ZelkConstraints* TruthTableBounds,
+                     const unsigned char* DataIn, const ZelkConstraints* DataInBounds);
+  // VitalTruthTable (TruthTable; DataIn) RETURN std_logic: the last output column.
+  unsigned char GiE(const unsigned char* TruthTable, const ZelkConstraints* TruthTableBounds,
+                    const unsigned char* DataIn, const ZelkConstraints* DataInBounds);
+  // VitalTruthTable (SIGNAL Result : OUT std_logic_vector; TruthTable; SIGNAL DataIn)
+  void GiN(Zelk__s7* process, Zelk__s1* Result, int32_t ResultFirst, int32_t ResultOffset,
+           const ZelkConstraints* ResultBounds, Zelk__s2* ResultDriver, const unsigned char* TruthTable,
+           const ZelkConstraints* TruthTableBounds, Zelk__s1* DataIn, int32_t DataInFirst, int32_t DataInOffset,
+           const ZelkConstraints* DataInBounds);
+  // VitalTruthTable (SIGNAL Result : OUT std_logic; TruthTable; SIGNAL DataIn)
+  void GiY(Zelk__s7* process, Zelk__s1* Result, int32_t ResultFirst, int32_t ResultOffset, Zelk__s2* ResultDriver,
+           const unsigned char* TruthTable, const ZelkConstraints* TruthTableBounds, Zelk__s1* DataIn,
+           int32_t DataInFirst, int32_t DataInOffset, const ZelkConstraints* DataInBounds);
+  // VitalStateTable (Result, PreviousDataIn : INOUT std_logic_vector; StateTable; DataIn; NumStates)
+  void Gjd(Zelk__s7* process, unsigned char* Result, const ZelkConstraints* ResultBounds, unsigned char* PreviousDataIn,
+           const ZelkConstraints* PreviousDataInBounds, const unsigned char* StateTable,
+           const ZelkConstraints* StateTableBounds, const unsigned char* DataIn, const ZelkConstraints* DataInBounds,
+           int32_t NumStates);
+  // VitalStateTable (Result : INOUT std_logic; PreviousDataIn : INOUT std_logic_vector;
+  // StateTable; DataIn): one output and one state column, worked on the element bytes.
+  void VitalStateTable(Zelk__s7* process, unsigned char& Result, unsigned char* PreviousDataIn,
+                       const ZelkConstraints* PreviousDataInBounds, const unsigned char* StateTable,
+                       const ZelkConstraints* StateTableBounds, const unsigned char* DataIn,
+                       const ZelkConstraints* DataInBounds);
 };
 
 extern Ieee_vital_primitives* IeeeVital_primitives;

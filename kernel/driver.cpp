@@ -77,9 +77,7 @@ void Zelk__s2::assignNow(int32_t firstElem, int32_t count) {
   }
 }
 
-void Zelk__s2::__f25() { assignNow(0, int32_t(m_signal->net()->slots.size())); }
-
-void Zelk__s2::__f26() { __f25(); }
+void Zelk__s2::assignWhole() { assignNow(0, int32_t(m_signal->net()->slots.size())); }
 
 void Zelk__s2::__f24(int32_t offset, int32_t count, int64_t delay) {
   ZelkSimulator& sim = ZelkSimulator::instance();

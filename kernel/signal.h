@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "kernel/base.h"
@@ -110,6 +111,9 @@ class Zelk__s1 : public ZelkDeclaration {
   int32_t m_kind = 0;
   uint32_t m_flags = 0;
   uint32_t m_attributes = 0;
+  // The signal's own initial value, kept when it is collapsed into another net (a port into
+  // its actual): its drivers start with it. Empty for the signal whose net it is.
+  std::vector<unsigned char> m_initial;
 };
 
 // A transaction of a projected waveform: a time and a scalar value of up to eight bytes.
@@ -147,9 +151,14 @@ class Zelk__s2 {
   // Right after __f24: makes that assignment inertial with pulse rejection limit `reject`
   // (for a transaction at TIME'HIGH too, though that one is not queued).
   void __f17(int64_t reject, int64_t delay);
-  // Zero-delay assignment of the whole buffer (the next delta cycle).
-  void __f25();
-  void __f26();
+  // Zero-delay assignment of the whole buffer (the next delta cycle). When the driver already
+  // drives that value and has nothing else pending, the transaction would change no effective
+  // value and cause no event: none is scheduled (most assignments of a design are of this kind,
+  // so the test is made here, inline).
+  void __f25() {
+    if (!drivesBuffer()) assignWhole();
+  }
+  void __f26() { __f25(); }
 
   Zelk__s1* signal() const { return m_signal; }
   Zelk__s7* process() const { return m_process; }
@@ -159,6 +168,33 @@ class Zelk__s2 {
  private:
   friend class ZelkSimulator;
   void assignNow(int32_t firstElem, int32_t count);
+  void assignWhole();
+  // Nothing is pending and the buffer holds the value the driver drives (false for a driver
+  // not yet sized to its net: its driving value is empty then).
+  bool drivesBuffer() const {
+    if (m_deltaQueued || m_pendingTimed != 0) return false;
+    const unsigned char* driving = m_driving.data();
+    const unsigned char* buffer = m_buffer.data();
+    switch (m_driving.size()) {
+      case 0: return false;
+      case 1: return driving[0] == buffer[0];
+      case 4: return zelkLoad32(driving) == zelkLoad32(buffer);
+      case 8: return zelkLoad64(driving) == zelkLoad64(buffer);
+      case 16:
+        return ((zelkLoad64(driving) ^ zelkLoad64(buffer)) | (zelkLoad64(driving + 8) ^ zelkLoad64(buffer + 8))) == 0;
+      default: return std::memcmp(driving, buffer, m_driving.size()) == 0;
+    }
+  }
+  static uint32_t zelkLoad32(const unsigned char* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+  }
+  static uint64_t zelkLoad64(const unsigned char* p) {
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+  }
 
   Zelk__s7* m_process;
   Zelk__s1* m_signal;

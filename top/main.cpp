@@ -14,6 +14,7 @@
 #include "ieee/vital_primitives.h"
 #include "ieee/std_logic_signed.h"
 #include "ieee/numeric_std.h"
+#include "pelkors/vpkg.h"
 #include "ieee/std_logic_unsigned.h"
 #include "pelkors/vcomponents.h"
 #include "ieee/std_logic_textio.h"
@@ -64,7 +65,7 @@ int main(int argc, char** argv) {
     IeeeVital_primitives = buildPackage<Ieee_vital_primitives>("VITAL_Primitives");
     IeeeStd_logic_signed = buildPackage<Ieee_std_logic_signed>("STD_LOGIC_SIGNED");
     IeeeNumeric_std = buildPackage<Ieee_numeric_std>("NUMERIC_STD");
-    // 8: VPKG is not built yet; its place stays empty.
+    PelkorVpkg = buildPackage<Pelkor_vpkg>("VPKG");
     IeeeStd_logic_unsigned = buildPackage<Ieee_std_logic_unsigned>("STD_LOGIC_UNSIGNED");
     PelkorVcomponents = buildPackage<Pelkor_vcomponents>("VCOMPONENTS");
     IeeeStd_logic_textio = buildPackage<Ieee_std_logic_textio>("STD_LOGIC_TEXTIO");

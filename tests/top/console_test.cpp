@@ -149,6 +149,18 @@ TEST_F(ConsoleTest, SignalsAndScopesListPaths) {
   }
 }
 
+// The eleven packages are regions of their own, listed in the order the start-up builds them.
+TEST_F(ConsoleTest, PackagesAreScopesInStartUpOrder) {
+  ExeResult r = run({}, "foreach s [scopes] { puts $s }\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<std::string> packages;
+  for (const std::string& l : lines(r.out))
+    if (l.rfind("/tavrin_test", 0) != 0) packages.push_back(l);
+  EXPECT_EQ(packages, (std::vector<std::string>{"/std_logic_1164", "/TEXTIO", "/VITAL_Timing", "/std_logic_arith",
+                                                "/VITAL_Primitives", "/STD_LOGIC_SIGNED", "/NUMERIC_STD", "/VPKG",
+                                                "/STD_LOGIC_UNSIGNED", "/VCOMPONENTS", "/STD_LOGIC_TEXTIO"}));
+}
+
 // value PATH on whatever signals the design has: the path matches without regard to case.
 TEST_F(ConsoleTest, ValueOfEverySignalAndPatternsIgnoreCase) {
   ExeResult list = run({}, "foreach s [signals] { puts $s }\n");
