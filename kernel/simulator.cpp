@@ -116,6 +116,10 @@ void ZelkSimulator::noteReport(int32_t severity) {
   if (m_stopLevel >= 0 && severity >= m_stopLevel) {
     m_stopRequested = true;
     m_stopLevelHit = true;
+    if (m_stopCause == ZelkStopCause::None) {
+      m_stopCause = ZelkStopCause::StopLevel;
+      m_stopSeverity = severity;
+    }
   }
 }
 
@@ -637,6 +641,7 @@ void ZelkSimulator::clearForTests() {
   m_fatal = false;
   m_errorStop = false;
   m_stopLevelHit = false;
+  m_stopCause = ZelkStopCause::None;
   m_stopLevel = 3;
   m_break.store(false);
 }

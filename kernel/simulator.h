@@ -32,6 +32,13 @@ enum class ZelkStopReason {
   Fatal,          // a fatal error ended the simulation
 };
 
+// What asked for a stop of the design (a run that ends with ZelkStopReason::Stopped).
+enum class ZelkStopCause {
+  None,
+  StopLevel,  // a report at or above the stop level
+  ErrorStop,  // errorStop
+};
+
 class ZelkSimulator {
  public:
   static ZelkSimulator& instance();
@@ -66,7 +73,16 @@ class ZelkSimulator {
   void noteFatal() { m_fatal = true; }
   bool fatalHappened() const { return m_fatal; }
   bool errorStopHappened() const { return m_errorStop; }
-  void noteErrorStop() { m_errorStop = true; m_stopRequested = true; }
+  void noteErrorStop() {
+    m_errorStop = true;
+    m_stopRequested = true;
+    if (m_stopCause == ZelkStopCause::None) m_stopCause = ZelkStopCause::ErrorStop;
+  }
+  // The first stop the design asked for since clearStopCause(), and for StopLevel the
+  // severity of that report; the console announces it after the run.
+  ZelkStopCause stopCause() const { return m_stopCause; }
+  int32_t stopSeverity() const { return m_stopSeverity; }
+  void clearStopCause() { m_stopCause = ZelkStopCause::None; }
   bool stopLevelHappened() const { return m_stopLevelHit; }
 
   // Elaboration side.
@@ -91,6 +107,7 @@ class ZelkSimulator {
   void scheduleTimed(Zelk__s2* driver, int64_t time);
   void processWait(Zelk__s7* process, int64_t delay);
   void setObserver(ZelkSimObserver* observer) { m_observer = observer; }
+  ZelkSimObserver* observer() const { return m_observer; }
 
   // Objects the kernel makes for the design (concurrent assignments, wait records): they
   // live for the whole program, or until the test reset.
@@ -156,5 +173,7 @@ class ZelkSimulator {
   bool m_fatal = false;
   bool m_errorStop = false;
   bool m_stopLevelHit = false;
+  ZelkStopCause m_stopCause = ZelkStopCause::None;
+  int32_t m_stopSeverity = 0;
   std::atomic<bool> m_break{false};
 };
