@@ -22,6 +22,7 @@
 // assignment, the glitch-checked assignment of the timed paths and the wait on the inputs).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -239,9 +240,9 @@ unsigned char& firstByte(S& scratch) {
 // from the inputs and the paths' schedules. The paths are updated in the order given, each from
 // its input's edge.
 template <class F, std::size_t N, std::size_t Paths, class ZeroValue, class Combine>
-int32_t gateExecute(F& f, const char* procedure, VitalFrameIn* const (&inputs)[N],
-                    const VitalFrameConst* const (&delays)[N], const GatePath (&paths)[Paths], ZeroValue zeroValue,
-                    Combine combine) {
+int32_t gateExecute(F& f, const char* procedure, const std::array<VitalFrameIn*, N>& inputs,
+                    const std::array<VitalFrameConst*, N>& delays, const std::array<GatePath, Paths>& paths,
+                    ZeroValue zeroValue, Combine combine) {
   if (f.firstCall) return notBound(procedure);
   Ieee_vital_primitives& P = prim();
   unsigned char& scratch = firstByte(f.scratch);
