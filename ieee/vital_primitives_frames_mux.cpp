@@ -263,72 +263,52 @@ int32_t Ieee_vital_primitives::Gg9::execute() {
   return suspend(resumeState, 2, waitBound, {waitOn(d1), waitOn(d0), waitOn(dSel)});
 }
 
-// ---- VitalMUX4 -----------------------------------------------------------------------------------
+// ---- VitalMUX4 and VitalMUX8 --------------------------------------------------------------------
 
-Ieee_vital_primitives::Ggq::Ggq()
-    : firstCall(1),
-      resumeState(0),
-      process(nullptr),
-      resultTemp(nullptr),
-      scratch(0),
-      nameBounds(ZelkMemPool::getZelkConstraints(1)),
-      waitBound(0),
-      inert(0) {}
+namespace {
 
-void Ieee_vital_primitives::Ggq::set(Zelk__s7* process_, Zelk__s1* q_, int32_t qFirst, int32_t qSecond,
-                                     Zelk__s2* qDriver, Zelk__s1* Data_, int32_t DataFirst, int32_t DataSecond,
-                                     Zelk__s1* dSel_, int32_t dSelFirst, int32_t dSelSecond,
-                                     const unsigned char* tpd_data_q_, const ZelkConstraints* tpd_data_qBounds,
-                                     const unsigned char* tpd_dsel_q_, const ZelkConstraints* tpd_dsel_qBounds,
-                                     const unsigned char* ResultMap_) {
-  Ieee_vital_primitives& P = prim();
-  bindMux(*this, "VitalMUX4", process_, q_, qFirst, qSecond, qDriver, VitalFrameIn{Data_, DataFirst, DataSecond},
-          boundsOf(IeeeVital_timing->std_logic_vector4), VitalFrameIn{dSel_, dSelFirst, dSelSecond},
-          boundsOf(IeeeVital_timing->std_logic_vector2), tpd_data_q_, tpd_data_qBounds, tpd_dsel_q_, tpd_dsel_qBounds,
-          ResultMap_, MuxLocals{&P.SchedArray4, &P.EdgeArray4, &P.EdgeArray2, &P.SchedArray2, false});
+// The bounds of Data and dSel of VitalMUX4 and VitalMUX8.
+template <int Width>
+const ZelkConstraints& dataRange() {
+  return boundsOf(Width == 4 ? IeeeVital_timing->std_logic_vector4 : IeeeVital_timing->std_logic_vector8);
+}
+template <int Width>
+const ZelkConstraints& selectRange() {
+  return boundsOf(Width == 4 ? IeeeVital_timing->std_logic_vector2 : IeeeVital_timing->std_logic_vector3);
 }
 
+}  // namespace
+
+template <int Width>
+void VitalFixedMuxFrame<Width>::set(Zelk__s7* process_, Zelk__s1* q_, int32_t qFirst, int32_t qSecond,
+                                    Zelk__s2* qDriver, Zelk__s1* Data_, int32_t DataFirst, int32_t DataSecond,
+                                    Zelk__s1* dSel_, int32_t dSelFirst, int32_t dSelSecond,
+                                    const unsigned char* tpd_data_q_, const ZelkConstraints* tpd_data_qBounds,
+                                    const unsigned char* tpd_dsel_q_, const ZelkConstraints* tpd_dsel_qBounds,
+                                    const unsigned char* ResultMap_) {
+  Ieee_vital_primitives& P = prim();
+  const MuxLocals types = Width == 4 ? MuxLocals{&P.SchedArray4, &P.EdgeArray4, &P.EdgeArray2, &P.SchedArray2, false}
+                                     : MuxLocals{&P.SchedArray8, &P.EdgeArray8, &P.EdgeArray3, &P.SchedArray3, false};
+  bindMux(*this, procedure, process_, q_, qFirst, qSecond, qDriver, VitalFrameIn{Data_, DataFirst, DataSecond},
+          dataRange<Width>(), VitalFrameIn{dSel_, dSelFirst, dSelSecond}, selectRange<Width>(), tpd_data_q_,
+          tpd_data_qBounds, tpd_dsel_q_, tpd_dsel_qBounds, ResultMap_, types);
+}
+
+template class VitalFixedMuxFrame<4>;
+template class VitalFixedMuxFrame<8>;
+
 int32_t Ieee_vital_primitives::Ggq::execute() {
-  const ZelkConstraints& db = boundsOf(IeeeVital_timing->std_logic_vector4);
-  const ZelkConstraints& sb = boundsOf(IeeeVital_timing->std_logic_vector2);
   return muxExecute(
-      *this, "VitalMUX4", db, sb,
+      *this, procedure, dataRange<4>(), selectRange<4>(),
       [this](const unsigned char* map) {
         return prim().Gfn(Data.signal->value() + Data.second, dSel.signal->value() + dSel.second, map);
       },
       [this] { return prim().F1gt(data_schd.value(), dsel_bschd.value(), dsel_ischd.value()); });
 }
 
-// ---- VitalMUX8 -----------------------------------------------------------------------------------
-
-Ieee_vital_primitives::GgF::GgF()
-    : firstCall(1),
-      resumeState(0),
-      process(nullptr),
-      resultTemp(nullptr),
-      scratch(0),
-      nameBounds(ZelkMemPool::getZelkConstraints(1)),
-      waitBound(0),
-      inert(0) {}
-
-void Ieee_vital_primitives::GgF::set(Zelk__s7* process_, Zelk__s1* q_, int32_t qFirst, int32_t qSecond,
-                                     Zelk__s2* qDriver, Zelk__s1* Data_, int32_t DataFirst, int32_t DataSecond,
-                                     Zelk__s1* dSel_, int32_t dSelFirst, int32_t dSelSecond,
-                                     const unsigned char* tpd_data_q_, const ZelkConstraints* tpd_data_qBounds,
-                                     const unsigned char* tpd_dsel_q_, const ZelkConstraints* tpd_dsel_qBounds,
-                                     const unsigned char* ResultMap_) {
-  Ieee_vital_primitives& P = prim();
-  bindMux(*this, "VitalMUX8", process_, q_, qFirst, qSecond, qDriver, VitalFrameIn{Data_, DataFirst, DataSecond},
-          boundsOf(IeeeVital_timing->std_logic_vector8), VitalFrameIn{dSel_, dSelFirst, dSelSecond},
-          boundsOf(IeeeVital_timing->std_logic_vector3), tpd_data_q_, tpd_data_qBounds, tpd_dsel_q_, tpd_dsel_qBounds,
-          ResultMap_, MuxLocals{&P.SchedArray8, &P.EdgeArray8, &P.EdgeArray3, &P.SchedArray3, false});
-}
-
 int32_t Ieee_vital_primitives::GgF::execute() {
-  const ZelkConstraints& db = boundsOf(IeeeVital_timing->std_logic_vector8);
-  const ZelkConstraints& sb = boundsOf(IeeeVital_timing->std_logic_vector3);
   return muxExecute(
-      *this, "VitalMUX8", db, sb,
+      *this, procedure, dataRange<8>(), selectRange<8>(),
       [this](const unsigned char* map) {
         return prim().GfA(Data.signal->value() + Data.second, dSel.signal->value() + dSel.second, map);
       },
@@ -336,16 +316,6 @@ int32_t Ieee_vital_primitives::GgF::execute() {
 }
 
 // ---- VitalMUX ------------------------------------------------------------------------------------
-
-Ieee_vital_primitives::GfQ::GfQ()
-    : firstCall(1),
-      resumeState(0),
-      process(nullptr),
-      resultTemp(nullptr),
-      scratch(0),
-      nameBounds(ZelkMemPool::getZelkConstraints(1)),
-      waitBound(0),
-      inert(0) {}
 
 void Ieee_vital_primitives::GfQ::set(Zelk__s7* process_, Zelk__s1* q_, int32_t qFirst, int32_t qSecond,
                                      Zelk__s2* qDriver, Zelk__s1* Data_, int32_t DataFirst, int32_t DataSecond,
@@ -355,7 +325,7 @@ void Ieee_vital_primitives::GfQ::set(Zelk__s7* process_, Zelk__s1* q_, int32_t q
                                      const unsigned char* tpd_dsel_q_, const ZelkConstraints* tpd_dsel_qBounds,
                                      const unsigned char* ResultMap_) {
   Ieee_vital_primitives& P = prim();
-  bindMux(*this, "VitalMUX", process_, q_, qFirst, qSecond, qDriver,
+  bindMux(*this, procedure, process_, q_, qFirst, qSecond, qDriver,
           VitalFrameVectorIn{Data_, DataFirst, DataSecond, DataBounds}, *DataBounds,
           VitalFrameVectorIn{dSel_, dSelFirst, dSelSecond, dSelBounds}, *dSelBounds, tpd_data_q_, tpd_data_qBounds,
           tpd_dsel_q_, tpd_dsel_qBounds, ResultMap_,
@@ -364,9 +334,9 @@ void Ieee_vital_primitives::GfQ::set(Zelk__s7* process_, Zelk__s1* q_, int32_t q
 
 int32_t Ieee_vital_primitives::GfQ::execute() {
   if (inert) return 0;
-  if (firstCall) return notBound("VitalMUX");
+  if (firstCall) return notBound(procedure);
   return muxExecute(
-      *this, "VitalMUX", *Data.bounds, *dSel.bounds,
+      *this, procedure, *Data.bounds, *dSel.bounds,
       [this](const unsigned char* map) {
         return prim().GeY(valueOf(Data), Data.bounds, valueOf(dSel), dSel.bounds, map);
       },
