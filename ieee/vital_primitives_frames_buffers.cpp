@@ -55,14 +55,8 @@ void VitalThreeStateFrame<InvertData, InvertEnable>::set(
     const unsigned char* tpd_data_q_, const unsigned char* tpd_enable_q_, const unsigned char* ResultMap_) {
   // VitalINVIF0 declares ne1_schd and ne0_schd with the initial value DefSchedType.
   constexpr bool initialisedEnable = InvertData && InvertEnable;
-  process = process_;
-  q = {q_, qFirst, qSecond, qDriver};
-  Data = {Data_, DataFirst, DataSecond};
-  Enable = {Enable_, EnableFirst, EnableSecond};
-  tpd_data_q.value = tpd_data_q_;
-  tpd_enable_q.value = tpd_enable_q_;
-  ResultMap.value = ResultMap_;
-  waitBound = 0;
+  bindDataEnable(*this, process_, {q_, qFirst, qSecond, qDriver}, {Data_, DataFirst, DataSecond},
+                 {Enable_, EnableFirst, EnableSecond}, tpd_data_q_, tpd_enable_q_, ResultMap_);
   Ieee_vital_primitives& P = prim();
   if (!firstCall) {
     if constexpr (initialisedEnable) {

@@ -7,25 +7,6 @@ using namespace vital_frames;
 
 namespace {
 
-template <class In>
-unsigned char elementOf(const In& in, const ZelkConstraints& b, int32_t n) {
-  return in.signal->value()[in.second + b.offsetOf(n)];
-}
-template <class In>
-const unsigned char* bytesOf(const In& in) {
-  return in.signal->value() + in.second;
-}
-inline unsigned char* at(unsigned char* value, const ZelkConstraints& b, int32_t n, int32_t size) {
-  return value + b.offsetOf(n) * size;
-}
-inline const unsigned char* at(const unsigned char* value, const ZelkConstraints& b, int32_t n, int32_t size) {
-  return value + b.offsetOf(n) * size;
-}
-inline void checkIndex(const ZelkConstraints& b, int32_t n) {
-  ZelkBaseArrayType::checkRangeOfIndexOp(b.left(), b.right(), b.direction(), n);
-}
-const ZelkConstraints& boundsOf(ZelkArrayType& subtype) { return *subtype.constraints(1); }
-
 // q's elements, the VITAL_Primitives types of the vector locals of a decoder, and whether they
 // take bounds of their own (VitalDECODER) or are of constrained subtypes (VitalDECODER4/8).
 struct DecoderLocals {
@@ -113,18 +94,8 @@ int32_t decoderExecute(F& f, const ZelkConstraints& db, const ZelkConstraints& q
   Ieee_vital_primitives& P = prim();
   int32_t point = f.resumeState;
   if (point != 1 && point != 2) {
-    if (!isZeroDelay01(f.tpd_enable_q.value)) {
-      byteOf(f.allzerodelay) = 0;
-    } else {
-      for (int32_t k = 0; k < db.length(); ++k) {
-        const int32_t n = db.indexAt(k);
-        checkIndex(db, n);
-        if (!isZeroDelay01(at(f.tpd_data_q.value, db, n, kDelay01Bytes))) {
-          byteOf(f.allzerodelay) = 0;
-          break;
-        }
-      }
-    }
+    // The enable delay first, then the data delays from the left up to the first that is not zero.
+    if (!isZeroDelay01(f.tpd_enable_q.value) || !allZeroDelays01(f.tpd_data_q.value, db)) byteOf(f.allzerodelay) = 0;
     point = byteOf(f.allzerodelay) ? 1 : 2;
     if (point == 2) {
       // The paths' schedules start from the inputs' initial edges.
@@ -184,14 +155,8 @@ void Ieee_vital_primitives::GhR::set(Zelk__s7* process_, Zelk__s1* q_, int32_t q
                                      Zelk__s1* Enable_, int32_t EnableFirst, int32_t EnableSecond,
                                      const unsigned char* tpd_data_q_, const unsigned char* tpd_enable_q_,
                                      const unsigned char* ResultMap_) {
-  process = process_;
-  q = {q_, qFirst, qSecond, qDriver};
-  Data = {Data_, DataFirst, DataSecond};
-  Enable = {Enable_, EnableFirst, EnableSecond};
-  tpd_data_q.value = tpd_data_q_;
-  tpd_enable_q.value = tpd_enable_q_;
-  ResultMap.value = ResultMap_;
-  waitBound = 0;
+  bindDataEnable(*this, process_, {q_, qFirst, qSecond, qDriver}, {Data_, DataFirst, DataSecond},
+                 {Enable_, EnableFirst, EnableSecond}, tpd_data_q_, tpd_enable_q_, ResultMap_);
   Ieee_vital_primitives& P = prim();
   if (!firstCall) {
     enable_schd.reset(P.defschedtype.value());  // Enable_Schd := DefSchedType
@@ -240,7 +205,7 @@ int32_t Ieee_vital_primitives::GhR::execute() {
   std::memcpy(newvalue.value(), resultTemp, 2);
   resultTemp = P.F1n2(nameBounds, data_bschd.value(), data_ischd.value(), enable_schd.value());
   ZELKMEMARRAYCPY(new_schd.value(), new_schd.size(), resultTemp, nameBounds->length() * kSchedBytes);
-  scheduleVector(*this, boundsOf(IeeeVital_timing->std_logic_vector2));
+  scheduleVector(*this, vectorBounds<2>());
   return suspend(resumeState, 2, waitBound, {waitOn(Data), waitOn(Enable)});
 }
 
@@ -251,11 +216,11 @@ namespace {
 // The bounds of Data and q of VitalDECODER4 and VitalDECODER8.
 template <int Width>
 const ZelkConstraints& dataRange() {
-  return boundsOf(Width == 4 ? IeeeVital_timing->std_logic_vector2 : IeeeVital_timing->std_logic_vector3);
+  return vectorBounds < Width == 4 ? 2 : 3 > ();
 }
 template <int Width>
 const ZelkConstraints& outputRange() {
-  return boundsOf(Width == 4 ? IeeeVital_timing->std_logic_vector4 : IeeeVital_timing->std_logic_vector8);
+  return vectorBounds<Width>();
 }
 
 }  // namespace

@@ -5,41 +5,11 @@ using namespace vital_frames;
 
 namespace {
 
-// Element `n` of a vector input whose range is `b`, and the input's value bytes.
-template <class In>
-unsigned char elementOf(const In& in, const ZelkConstraints& b, int32_t n) {
-  return in.signal->value()[in.second + b.offsetOf(n)];
-}
-template <class In>
-const unsigned char* bytesOf(const In& in) {
-  return in.signal->value() + in.second;
-}
 // The elements of a vector input of range `b` in a WAIT ON list.
 template <class In>
 WaitRange waitOnRange(const In& in, const ZelkConstraints& b) {
   return {in.signal, in.first, in.first + b.length() - 1};
 }
-// Element `n` of an array local or a delay array read through the range `b`, `size` bytes each.
-inline unsigned char* at(unsigned char* value, const ZelkConstraints& b, int32_t n, int32_t size) {
-  return value + b.offsetOf(n) * size;
-}
-inline const unsigned char* at(const unsigned char* value, const ZelkConstraints& b, int32_t n, int32_t size) {
-  return value + b.offsetOf(n) * size;
-}
-inline void checkIndex(const ZelkConstraints& b, int32_t n) {
-  ZelkBaseArrayType::checkRangeOfIndexOp(b.left(), b.right(), b.direction(), n);
-}
-// Every delay pair of `tpd`, read through the range `b`, is VitalZeroDelay01 (stops at the first
-// that is not).
-bool allZero(const unsigned char* tpd, const ZelkConstraints& b) {
-  for (int32_t k = 0; k < b.length(); ++k) {
-    const int32_t n = b.indexAt(k);
-    checkIndex(b, n);
-    if (!isZeroDelay01(at(tpd, b, n, kDelay01Bytes))) return false;
-  }
-  return true;
-}
-
 // The types of the array locals of a vector multiplexer: the constrained subtypes of the fixed
 // members, or the unconstrained types with bounds of their own in VitalMUX.
 struct MuxLocals {
@@ -120,7 +90,8 @@ int32_t muxExecute(F& f, const char* procedure, const ZelkConstraints& db, const
   int32_t point = f.resumeState;
   if (point != 1 && point != 2) {
     // The zero-delay loop only when every select delay and every data delay is zero.
-    if (!allZero(f.tpd_dsel_q.value, sb) || !allZero(f.tpd_data_q.value, db)) byteOf(f.allzerodelay) = 0;
+    if (!allZeroDelays01(f.tpd_dsel_q.value, sb) || !allZeroDelays01(f.tpd_data_q.value, db))
+      byteOf(f.allzerodelay) = 0;
     point = byteOf(f.allzerodelay) ? 1 : 2;
     if (point == 2) {
       // The paths' schedules start from the elements' initial edges.
@@ -175,8 +146,6 @@ int32_t muxExecute(F& f, const char* procedure, const ZelkConstraints& db, const
                 timeOf(f.glch));
   return suspend(f.resumeState, 2, f.waitBound, {waitOnRange(f.Data, db), waitOnRange(f.dSel, sb)});
 }
-
-const ZelkConstraints& boundsOf(ZelkArrayType& subtype) { return *subtype.constraints(1); }
 
 }  // namespace
 
@@ -270,11 +239,11 @@ namespace {
 // The bounds of Data and dSel of VitalMUX4 and VitalMUX8.
 template <int Width>
 const ZelkConstraints& dataRange() {
-  return boundsOf(Width == 4 ? IeeeVital_timing->std_logic_vector4 : IeeeVital_timing->std_logic_vector8);
+  return vectorBounds<Width>();
 }
 template <int Width>
 const ZelkConstraints& selectRange() {
-  return boundsOf(Width == 4 ? IeeeVital_timing->std_logic_vector2 : IeeeVital_timing->std_logic_vector3);
+  return vectorBounds < Width == 4 ? 2 : 3 > ();
 }
 
 }  // namespace

@@ -5,17 +5,6 @@ using namespace vital_frames;
 
 namespace {
 
-// Element `index` of an array local or a delay array read through `bounds`, `size` bytes each.
-inline unsigned char* at(unsigned char* value, const ZelkConstraints& bounds, int32_t index, int32_t size) {
-  return value + bounds.offsetOf(index) * size;
-}
-inline const unsigned char* at(const unsigned char* value, const ZelkConstraints& bounds, int32_t index, int32_t size) {
-  return value + bounds.offsetOf(index) * size;
-}
-inline void checkIndex(const ZelkConstraints& b, int32_t i) {
-  ZelkBaseArrayType::checkRangeOfIndexOp(b.left(), b.right(), b.direction(), i);
-}
-
 // The XOR and XNOR gates keep two schedules per element (datab_schd, datai_schd), the others one
 // (data_schd).
 template <class F>
@@ -82,14 +71,7 @@ int32_t vectorGateExecute(F& f, const char* procedure, bool inverting, ZeroValue
   if (point != 1 && point != 2) {
     // The zero-delay loop only when every delay pair is VitalZeroDelay01, compared from the left
     // up to the first that differs.
-    for (int32_t k = 0; k < n; ++k) {
-      const int32_t i = r.indexAt(k);
-      checkIndex(r, i);
-      if (!isZeroDelay01(at(f.tpd_data_q.value, r, i, kDelay01Bytes))) {
-        byteOf(f.allzerodelay) = 0;
-        break;
-      }
-    }
+    if (!allZeroDelays01(f.tpd_data_q.value, r)) byteOf(f.allzerodelay) = 0;
     point = byteOf(f.allzerodelay) ? 1 : 2;
     if (point == 2) {
       // The schedules start from the elements' initial edges.
