@@ -25,6 +25,14 @@ struct Timed {
 };
 static_assert(sizeof(Timed) <= 24);
 
+// Transient memory obtained by the processes run inside the scope is reclaimed when it ends.
+struct TransientScope {
+  TransientScope() { ZelkMemPool::beginRun(); }
+  ~TransientScope() { ZelkMemPool::endRun(); }
+  TransientScope(const TransientScope&) = delete;
+  TransientScope& operator=(const TransientScope&) = delete;
+};
+
 struct Later {
   bool operator()(const Timed& a, const Timed& b) const { return a.time > b.time; }
 };
@@ -224,7 +232,10 @@ void ZelkSimulator::initialize() {
   // Every process registered so far runs once, in registration order; 'EVENT is false
   // throughout. Those registered meanwhile wait for the first cycle.
   const std::size_t registered = m_processes.size();
-  for (std::size_t i = 0; i < registered && !m_fatal; ++i) runProcess(m_processes[i]);
+  for (std::size_t i = 0; i < registered && !m_fatal; ++i) {
+    TransientScope scope;
+    runProcess(m_processes[i]);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -234,13 +245,9 @@ inline void ZelkSimulator::runProcess(Zelk__s7* p) {
   if (p->m_ended) return;
   p->m_timedWaitPending = false;
   m_current = p;
-  ZelkMemPool::beginRun();
   struct Guard {
     ZelkSimulator* s;
-    ~Guard() {
-      ZelkMemPool::endRun();
-      s->m_current = nullptr;
-    }
+    ~Guard() { s->m_current = nullptr; }
   } guard{this};
   try {
     p->execute();
@@ -552,13 +559,18 @@ inline void ZelkSimulator::wakeProcesses() {
   }
 }
 
-// Phase 5: every process woken, to its next wait, in registration order.
+// Phase 5: every process woken, to its next wait, in registration order. The transient
+// memory of the processes is reclaimed once they have all run.
 inline void ZelkSimulator::runProcesses() {
   Impl& I = *m_impl;
+  const std::size_t n = I.runList.size();
+  if (n == 0) return;
   const auto registeredBefore = [](const Zelk__s7* a, const Zelk__s7* b) { return a->m_index < b->m_index; };
-  if (I.runList.size() > 1 && !std::is_sorted(I.runList.begin(), I.runList.end(), registeredBefore))
+  if (n > 1 && !std::is_sorted(I.runList.begin(), I.runList.end(), registeredBefore))
     std::sort(I.runList.begin(), I.runList.end(), registeredBefore);
-  for (std::size_t i = 0, n = I.runList.size(); i < n && !m_fatal; ++i) runProcess(I.runList[i]);
+  TransientScope scope;
+  Zelk__s7* const* list = I.runList.data();  // no process is queued while they run
+  for (std::size_t i = 0; i < n && !m_fatal; ++i) runProcess(list[i]);
   I.runList.clear();
 }
 
