@@ -42,7 +42,7 @@ struct ZelkNet {
   bool hasRangeItems = false;            // per-element event cycles kept (range items, element attributes)
   bool elementAttributes = false;        // per-element history kept
   bool byteElements = false;              // every element is one byte, element i at byte i
-  bool traced = false;
+  bool traced = false;                    // a trace observes its changes
 
   int32_t elementCount() const { return int32_t(slots.size()); }
   int32_t size() const { return int32_t(value.size()); }

@@ -525,7 +525,7 @@ inline void ZelkSimulator::noteEvent(ZelkNet* net) {
   net->eventCycle = m_cycle;
   net->lastEventTime = m_now;
   m_impl->changedNets.push_back(net);
-  if (m_observer) m_observer->netChanged(net);
+  if (m_observer && net->traced) m_observer->netChanged(net);
 }
 
 // Phase 4: processes resuming after a WAIT FOR 0, processes whose armed wait records see an

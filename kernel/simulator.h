@@ -19,7 +19,7 @@ struct ZelkNet;
 class ZelkSimObserver {
  public:
   virtual ~ZelkSimObserver() = default;
-  // A net's effective value changed in the current delta cycle.
+  // The effective value of a net marked `traced` changed in the current delta cycle.
   virtual void netChanged(ZelkNet* net) = 0;
   // Every delta cycle at `time` has run; time is about to advance (or the run stops).
   virtual void timeStepDone(int64_t time) = 0;
