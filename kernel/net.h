@@ -68,6 +68,41 @@ struct ZelkNet {
   }
 };
 
+// Copies and comparisons of value bytes, inline for the usual sizes (an enumeration, an
+// INTEGER, a REAL or TIME, a 16-element vector).
+inline void zelkCopyBytes(unsigned char* to, const unsigned char* from, std::size_t n) {
+  switch (n) {
+    case 1: *to = *from; return;
+    case 4: std::memcpy(to, from, 4); return;
+    case 8: std::memcpy(to, from, 8); return;
+    case 16: std::memcpy(to, from, 16); return;
+    default: std::memcpy(to, from, n); return;
+  }
+}
+inline bool zelkSameBytes(const unsigned char* a, const unsigned char* b, std::size_t n) {
+  uint64_t x, y, u, v;
+  uint32_t i, j;
+  switch (n) {
+    case 0: return true;
+    case 1: return *a == *b;
+    case 4:
+      std::memcpy(&i, a, 4);
+      std::memcpy(&j, b, 4);
+      return i == j;
+    case 8:
+      std::memcpy(&x, a, 8);
+      std::memcpy(&y, b, 8);
+      return x == y;
+    case 16:
+      std::memcpy(&x, a, 8);
+      std::memcpy(&y, b, 8);
+      std::memcpy(&u, a + 8, 8);
+      std::memcpy(&v, b + 8, 8);
+      return ((x ^ y) | (u ^ v)) == 0;
+    default: return std::memcmp(a, b, n) == 0;
+  }
+}
+
 // A scalar element of up to eight bytes, as a transaction holds it.
 inline uint64_t zelkLoadElement(const unsigned char* p, int32_t size) {
   uint64_t v = 0;

@@ -77,8 +77,9 @@ struct ZelkSimulator::Impl {
   }
 };
 
-ZelkSimulator& ZelkSimulator::instance() {
+ZelkSimulator& ZelkSimulator::make() {
   static ZelkSimulator* sim = new ZelkSimulator;  // lives until the very end of the program
+  s_instance = sim;
   return *sim;
 }
 
@@ -374,7 +375,7 @@ inline void ZelkSimulator::applyTransactions(bool timeStep) {
     if (d->m_deltaAll) {
       // A whole assignment (perhaps followed by partial ones): every element at once.
       d->m_deltaAll = false;
-      std::memcpy(d->m_driving.data(), d->m_delta.data(), d->m_driving.size());
+      zelkCopyBytes(d->m_driving.data(), d->m_delta.data(), d->m_driving.size());
       if (hi >= lo) std::memset(mask + lo, 0, std::size_t(hi - lo + 1));
       if (net->drivers.size() == 1 && !net->hasRangeItems && !net->dirty) {
         net->dirtyLo = 0;
@@ -465,7 +466,6 @@ inline void ZelkSimulator::updateNets() {
 }
 
 inline void ZelkSimulator::settleNet(ZelkNet* net) {
-  Impl& I = *m_impl;
   net->dirty = false;
   const std::size_t ndrv = net->drivers.size();
   if (ndrv == 1 && !net->hasRangeItems) {
@@ -476,12 +476,10 @@ inline void ZelkSimulator::settleNet(ZelkNet* net) {
     const std::size_t bytes = std::size_t(lastSlot.offset + lastSlot.size - from);
     const unsigned char* src = net->drivers[0]->m_driving.data() + from;
     unsigned char* dst = net->value.data() + from;
-    const bool differs = bytes == 1 ? *dst != *src : std::memcmp(dst, src, bytes) != 0;
-    if (!differs) return;
+    if (zelkSameBytes(dst, src, bytes)) return;
     // 'LAST_VALUE: the whole value just before this event.
-    std::memcpy(net->lastValue.data(), net->value.data(), net->value.size());
-    if (bytes == 1) *dst = *src;
-    else std::memcpy(dst, src, bytes);
+    zelkCopyBytes(net->lastValue.data(), net->value.data(), net->value.size());
+    zelkCopyBytes(dst, src, bytes);
     noteEvent(net);
     return;
   }

@@ -34,7 +34,7 @@ enum class ZelkStopReason {
 
 class ZelkSimulator {
  public:
-  static ZelkSimulator& instance();
+  static ZelkSimulator& instance() { return s_instance ? *s_instance : make(); }
 
   // Finishes elaboration (nets, drivers) and runs the initialisation phase: every process
   // once, in registration order, at time 0. Called by the first run; idempotent.
@@ -138,6 +138,9 @@ class ZelkSimulator {
   void finishElaboration();
   void prepareDriver(Zelk__s2* driver, ZelkNet* net);
   void checkDriverCount(const ZelkNet& net);
+
+  static ZelkSimulator& make();
+  static inline ZelkSimulator* s_instance = nullptr;  // made on first use, lives until the end
 
   std::unique_ptr<Impl> m_impl;
   std::vector<Zelk__s2*> m_deltaDrivers;  // drivers with a zero-delay transaction
