@@ -125,6 +125,10 @@ void ZelkSimulator::noteReport(int32_t severity) {
   if (m_stopLevel >= 0 && severity >= m_stopLevel) {
     m_stopRequested = true;
     m_stopLevelHit = true;
+    if (m_stopCause == ZelkStopCause::None) {
+      m_stopCause = ZelkStopCause::StopLevel;
+      m_stopSeverity = severity;
+    }
   }
 }
 
@@ -172,9 +176,9 @@ void ZelkSimulator::prepareDriver(Zelk__s2* d, ZelkNet* net) {
 }
 
 // An unresolved signal may have several drivers only on distinct elements; more is an
-// elaboration error, and fatal.
-void ZelkSimulator::checkDriverCount(const ZelkNet& net) {
-  if (net.drivers.size() < 2 || net.resolution) return;
+// elaboration error, and fatal (reported here; the simulation has then ended).
+bool ZelkSimulator::checkDriverCount(const ZelkNet& net) {
+  if (net.drivers.size() < 2 || net.resolution) return true;
   std::vector<int32_t> count(net.slots.size(), 0);
   for (Zelk__s2* d : net.drivers)
     for (int32_t e = d->m_first; e <= d->m_last; ++e)
@@ -184,8 +188,10 @@ void ZelkSimulator::checkDriverCount(const ZelkNet& net) {
                            (s->region() ? s->region()->path() : "") +
                            " has several drivers but is not of a resolved subtype";
         globalKernel.error(text.c_str(), "", "", "");
-        globalKernel.fatal("elaboration failed");
+        globalKernel.fatalError("elaboration failed");
+        return false;
       }
+  return true;
 }
 
 void ZelkSimulator::finishElaboration() {
@@ -204,7 +210,7 @@ void ZelkSimulator::finishElaboration() {
   for (ZelkNet& net : I.nets) {
     if (net.members.empty()) continue;
     if (net.resolution) net.resolution->pairTable();
-    checkDriverCount(net);
+    if (!checkDriverCount(net)) return;
     initialValue(net);
     net.lastValue = net.value;
     net.byteElements = true;
@@ -232,9 +238,10 @@ void ZelkSimulator::initialize() {
   try {
     finishElaboration();
   } catch (const ZelkError&) {
+    // A fatal error raised by design code it calls (a resolution function), reported there.
     m_fatal = true;
-    return;
   }
+  if (m_fatal) return;
   // Every process registered so far runs once, in registration order; 'EVENT is false
   // throughout. Those registered meanwhile wait for the first cycle.
   const std::size_t registered = m_processes.size();
@@ -444,12 +451,7 @@ void ZelkSimulator::attachLateDrivers() {
       d->m_driving = net->value;
     }
     net->drivers.push_back(d);
-    try {
-      checkDriverCount(*net);
-    } catch (const ZelkError&) {
-      // Reported as fatal: this run ends after the cycle.
-      m_fatal = true;
-    }
+    checkDriverCount(*net);  // when it fails, the run ends after this cycle
     if (d->m_last >= d->m_first) I.markDirty(net, d->m_first, d->m_last);
   }
   I.lateDrivers.clear();
@@ -649,6 +651,7 @@ void ZelkSimulator::clearForTests() {
   m_fatal = false;
   m_errorStop = false;
   m_stopLevelHit = false;
+  m_stopCause = ZelkStopCause::None;
   m_stopLevel = 3;
   m_break.store(false);
 }

@@ -67,7 +67,7 @@ std::string reference(const std::string& name) {
 ZelkVcdTrace::~ZelkVcdTrace() {
   // At exit the engine may be gone already: only the file is finished here.
   if (m_file) {
-    writeOut();
+    if (m_outUsed > 0) std::fwrite(m_out.data(), 1, m_outUsed, m_file);
     std::fclose(m_file);
     m_file = nullptr;
   }
@@ -85,9 +85,10 @@ bool ZelkVcdTrace::open(const std::string& path, std::string& error) {
   }
   m_file = f;
   m_path = path;
+  m_failure.clear();
   m_started = false;
-  m_signals.clear();
-  m_signalSet.clear();
+  m_items.clear();
+  m_itemKeys.clear();
   m_scopes.clear();
   m_vars.clear();
   m_decls.clear();
@@ -100,8 +101,27 @@ bool ZelkVcdTrace::open(const std::string& path, std::string& error) {
 }
 
 bool ZelkVcdTrace::add(Zelk__s1* signal) {
-  if (!signal || !m_signalSet.insert(signal).second) return false;
-  m_signals.push_back(signal);
+  if (!signal) return false;
+  ZelkConsole::SignalPart whole;
+  whole.signal = signal;
+  whole.type = signal->type();
+  whole.name = signal->declName();
+  if (const ZelkConstraints* b = signal->constraints()) {
+    const auto* a = dynamic_cast<const ZelkBaseArrayType*>(signal->type());
+    int32_t dims = a && a->dimensions() > 0 ? a->dimensions() : 1;
+    whole.bounds.assign(b, b + dims);
+  }
+  return add(whole);
+}
+
+bool ZelkVcdTrace::add(const ZelkConsole::SignalPart& part) {
+  if (!part.signal) return false;
+  std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(part.signal)) + " " + part.name + " " +
+                    std::to_string(part.offset);
+  for (const ZelkConstraints& b : part.bounds)
+    key += " " + std::to_string(b.left()) + ":" + std::to_string(b.right());
+  if (!m_itemKeys.insert(key).second) return false;
+  m_items.push_back(part);
   return true;
 }
 
@@ -196,9 +216,10 @@ void ZelkVcdTrace::start() {
   ZelkSimulator& sim = ZelkSimulator::instance();
   std::unordered_map<const void*, std::size_t> byKey;
   std::vector<Part> parts;
-  for (Zelk__s1* s : m_signals) {
+  for (const ZelkConsole::SignalPart& item : m_items) {
+    Zelk__s1* s = item.signal;
     parts.clear();
-    cutIntoParts(s->type(), s->constraints(), 0, reference(s->declName()), parts);
+    cutIntoParts(item.type, item.boundsPointer(), item.offset, reference(item.name), parts);
     ZelkNet* net = s->net();
     int32_t size = net ? net->size() : s->size();
     // Parts that would lie outside the value are left out (a value smaller than its type).
@@ -218,20 +239,19 @@ void ZelkVcdTrace::start() {
       m_nets.push_back({net, s, {}, false});
       byKey.emplace(key, ni);
     }
-    // A signal collapsed into a net already traced shares its identifier codes.
-    bool share = !fresh && m_nets[ni].vars.size() == parts.size();
-    for (std::size_t k = 0; share && k < parts.size(); ++k) {
-      const Var& v = m_vars[m_nets[ni].vars[k]];
-      share = v.encoding == parts[k].encoding && v.offset == parts[k].offset && v.elements == parts[k].elements;
-    }
     std::string scope = s->region() ? s->region()->path() : std::string();
     if (scope.empty()) scope = "/" + std::string(s->region() ? s->region()->declName() : "_top");
     for (std::size_t k = 0; k < parts.size(); ++k) {
       const Part& p = parts[k];
-      std::size_t vi;
-      if (share) {
-        vi = m_nets[ni].vars[k];
-      } else {
+      // A signal collapsed into a net already traced, or a part of a signal already traced,
+      // shares the identifier code of the same bytes.
+      std::size_t vi = SIZE_MAX;
+      if (!fresh)
+        for (std::size_t known : m_nets[ni].vars) {
+          const Var& v = m_vars[known];
+          if (v.encoding == p.encoding && v.offset == p.offset && v.elements == p.elements) vi = known;
+        }
+      if (vi == SIZE_MAX) {
         vi = m_vars.size();
         m_vars.push_back({nextCode(), p.encoding, p.offset, p.elements, std::string()});
         m_nets[ni].vars.push_back(vi);
@@ -258,7 +278,7 @@ void ZelkVcdTrace::start() {
     net->traced = true;
   }
   writeHeader(sim.now());
-  sim.setObserver(this);
+  if (m_file) sim.setObserver(this);  // unless writing the header failed
 }
 
 void ZelkVcdTrace::writeHeader(int64_t time) {
@@ -266,8 +286,8 @@ void ZelkVcdTrace::writeHeader(int64_t time) {
   std::time_t t = std::time(nullptr);
   std::tm tm{};
   if (localtime_r(&t, &tm)) std::strftime(date, sizeof date, "%Y-%m-%d %H:%M:%S", &tm);
-  std::fprintf(m_file, "$date\n\t%s\n$end\n$version\n\ttavrin_test simulation kernel\n$end\n$timescale\n\t1 fs\n$end\n",
-               date);
+  std::string text = std::string("$date\n\t") + date +
+                     "\n$end\n$version\n\ttavrin_test simulation kernel\n$end\n$timescale\n\t1 fs\n$end\n";
 
   // The scope tree, from the regions' paths in the order the signals came.
   struct Node {
@@ -302,20 +322,21 @@ void ZelkVcdTrace::writeHeader(int64_t time) {
   auto emit = [&](auto& self, std::size_t n) -> void {
     for (std::size_t i : nodes[n].decls) {
       const Decl& d = m_decls[i];
-      if (!d.comment.empty()) std::fprintf(m_file, "$comment %s $end\n", d.comment.c_str());
-      std::fprintf(m_file, "$var %s %d %s %s $end\n", d.kind, int(d.bits), m_vars[d.var].code.c_str(), d.name.c_str());
+      if (!d.comment.empty()) text += "$comment " + d.comment + " $end\n";
+      text += std::string("$var ") + d.kind + " " + std::to_string(d.bits) + " " + m_vars[d.var].code + " " + d.name +
+              " $end\n";
     }
     for (std::size_t c : nodes[n].children) {
-      std::fprintf(m_file, "$scope module %s $end\n", reference(nodes[c].name).c_str());
+      text += "$scope module " + reference(nodes[c].name) + " $end\n";
       self(self, c);
-      std::fprintf(m_file, "$upscope $end\n");
+      text += "$upscope $end\n";
     }
   };
   emit(emit, 0);
-  std::fprintf(m_file, "$enddefinitions $end\n");
-  // From here on the text goes through the output buffer.
+  text += "$enddefinitions $end\n";
   m_out.assign(kOutChunk, '\0');
   m_outUsed = 0;
+  put(text.data(), text.size());
   appendTime(time);
   put("$dumpvars\n", 10);
   for (NetVars& nv : m_nets) writeChanges(nv, true, time);
@@ -351,27 +372,6 @@ void ZelkVcdTrace::appendTime(int64_t time) {
   put(text, std::size_t(end - text));
 }
 
-void ZelkVcdTrace::put(const char* text, std::size_t n) {
-  if (m_out.size() - m_outUsed < n) {
-    writeOut();
-    if (m_out.size() < n) {
-      std::fwrite(text, 1, n, m_file);
-      return;
-    }
-  }
-  char* to = m_out.data() + m_outUsed;
-  if (n <= 8) {
-    for (std::size_t i = 0; i < n; ++i) to[i] = text[i];
-  } else {
-    std::memcpy(to, text, n);
-  }
-  m_outUsed += n;
-}
-
-void ZelkVcdTrace::writeOut() {
-  if (m_outUsed > 0 && m_file) std::fwrite(m_out.data(), 1, m_outUsed, m_file);
-  m_outUsed = 0;
-}
 
 namespace {
 // A binary image without leading zeros, or with every bit when the value is negative (a VCD
@@ -483,10 +483,50 @@ void ZelkVcdTrace::timeStepDone(int64_t time) {
   m_dirty.clear();
 }
 
-void ZelkVcdTrace::flush() {
+void ZelkVcdTrace::put(const char* text, std::size_t n) {
   if (!m_file) return;
+  if (m_out.size() - m_outUsed < n) {
+    writeOut();
+    if (m_out.size() < n) {
+      if (m_file && std::fwrite(text, 1, n, m_file) != n) fail(errno ? errno : EIO);
+      return;
+    }
+  }
+  char* to = m_out.data() + m_outUsed;
+  if (n <= 8) {
+    for (std::size_t i = 0; i < n; ++i) to[i] = text[i];
+  } else {
+    std::memcpy(to, text, n);
+  }
+  m_outUsed += n;
+}
+
+void ZelkVcdTrace::writeOut() {
+  const std::size_t n = m_outUsed;
+  m_outUsed = 0;
+  if (n > 0 && m_file && std::fwrite(m_out.data(), 1, n, m_file) != n) fail(errno ? errno : EIO);
+}
+
+void ZelkVcdTrace::fail(int error) {
+  if (m_failure.empty()) m_failure = "cannot write the trace \"" + m_path + "\": " + std::strerror(error);
+  if (m_file) std::fclose(m_file);
+  m_file = nullptr;
+  m_outUsed = 0;
+  // The writes in progress find no file and write nothing; open() forgets the rest.
+  stopObserving();
+}
+
+void ZelkVcdTrace::stopObserving() {
+  ZelkSimulator& sim = ZelkSimulator::instance();
+  if (sim.observer() == this) sim.setObserver(nullptr);
+  for (NetVars& nv : m_nets)
+    if (nv.net) nv.net->traced = false;
+  m_started = false;
+}
+
+void ZelkVcdTrace::flush() {
   writeOut();
-  std::fflush(m_file);
+  if (m_file && std::fflush(m_file) != 0) fail(errno ? errno : EIO);
 }
 
 void ZelkVcdTrace::close() {
@@ -496,19 +536,18 @@ void ZelkVcdTrace::close() {
   timeStepDone(sim.now());
   // The last time, so that the dump covers the whole run.
   if (sim.now() > m_lastTime) appendTime(sim.now());
-  sim.setObserver(nullptr);
-  for (NetVars& nv : m_nets)
-    if (nv.net) nv.net->traced = false;
-  writeOut();
-  std::fclose(m_file);
+  flush();
+  if (!m_file) return;  // the flush failed and closed it
+  std::FILE* file = m_file;
   m_file = nullptr;
-  m_started = false;
-  m_signals.clear();
-  m_signalSet.clear();
+  stopObserving();
+  m_items.clear();
+  m_itemKeys.clear();
   m_scopes.clear();
   m_vars.clear();
   m_decls.clear();
   m_nets.clear();
   m_netIndexById.clear();
   m_dirty.clear();
+  if (std::fclose(file) != 0) fail(errno ? errno : EIO);
 }
