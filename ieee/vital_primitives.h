@@ -212,8 +212,9 @@ class Ieee_vital_primitives : public Zelk__s6 {
 
   // ---- Edges, current values and path schedules ------------------------------------------------
   unsigned char FFL(unsigned char s);  // To_UX01Z
-  // GetEdge (SIGNAL s : std_logic): the edge of this cycle's event, else the level. `first` is
-  // not read; `offset` is the byte offset of the element in the signal's value.
+  // GetEdge (SIGNAL s : std_logic): the edge of this cycle's event, else the level, from
+  // 'EVENT and 'LAST_VALUE of the element itself. `first` is not read; `offset` is the byte
+  // offset of the element in the signal's value.
   unsigned char FFW(Zelk__s1* s, int32_t first, int32_t offset);
   // GetEdge (SIGNAL s : std_logic_vector; LastS : INOUT std_logic_vector; Edge : OUT EdgeArray).
   void FGh(Zelk__s7* process, Zelk__s1* s, int32_t first, int32_t offset, const ZelkConstraints* sBounds,
