@@ -22,6 +22,7 @@
 // object and two integers (element offset for the driver, byte offset in the value).
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "kernel/zelk.h"
@@ -307,10 +308,10 @@ class Ieee_vital_primitives : public Zelk__s6 {
   static const unsigned char kInitialEdge[9];
   static const unsigned char kLogicToEdge[81];
   static const unsigned char kLogicToLevel[9];
-  static const unsigned char kBufif0[81];
-  static const unsigned char kBufif1[81];
-  static const unsigned char kInvif0[81];
-  static const unsigned char kInvif1[81];
+  static const std::array<unsigned char, 81> kBufif0;
+  static const std::array<unsigned char, 81> kBufif1;
+  static const std::array<unsigned char, 81> kInvif0;
+  static const std::array<unsigned char, 81> kInvif1;
   static const unsigned char kToStateChar[23];
   static const unsigned char kToTruthChar[6];
   static const unsigned char kTruthTableOutMap[6];
