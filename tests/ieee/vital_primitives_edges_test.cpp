@@ -137,12 +137,6 @@ TEST(VitalPrimitivesEdges, ConversionsAndVitalSame) {
   }
 }
 
-struct Glitch {
-  int64_t SchedTime, GlitchTime;
-  unsigned char SchedValue, CurrentValue;
-  unsigned char pad[6] = {};
-};
-
 TEST(VitalPrimitivesEdges, CurValue) {
   Ieee_vital_primitives& p = pkg();
   setNow(10 * ns);
