@@ -324,8 +324,9 @@ class Ieee_vital_primitives : public Zelk__s6 {
   static const unsigned char kCvtToUX01Z[9];
   static const unsigned char kLogicCvtTable[9];
 
-  // A 2 ** n that fits an INTEGER, or a report through the kernel and -1.
-  int32_t selectCount(const char* routine, int32_t width);
+  // 2 ** width, when it fits an INTEGER and an array value of that many elements of
+  // `elementSize` bytes fits the kernel's value sizes; otherwise a report through the kernel and -1.
+  int32_t selectCount(const char* routine, int32_t width, int32_t elementSize = 1);
   // VitalXOR and VitalXNOR of arrays: the outer step of each.
   unsigned char* xorArray(const unsigned char* DataB, const ZelkConstraints* DataBBounds, const unsigned char* DataI,
                           const ZelkConstraints* DataIBounds, bool inverted);
