@@ -111,6 +111,9 @@ class Zelk__s1 : public ZelkDeclaration {
   int32_t m_kind = 0;
   uint32_t m_flags = 0;
   uint32_t m_attributes = 0;
+  // The signal's own initial value, kept when it is collapsed into another net (a port into
+  // its actual): its drivers start with it. Empty for the signal whose net it is.
+  std::vector<unsigned char> m_initial;
 };
 
 // A transaction of a projected waveform: a time and a scalar value of up to eight bytes.

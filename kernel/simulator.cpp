@@ -131,6 +131,7 @@ void ZelkSimulator::collapse(Zelk__s1* formal, Zelk__s1* actual) {
     return;
   }
   for (Zelk__s1* s : from->members) {
+    if (s->m_initial.empty()) s->m_initial = from->value;  // the port's own initial value
     s->m_net = into;
     s->m_value = into->value.data();
     into->members.push_back(s);
@@ -185,19 +186,23 @@ void ZelkSimulator::finishElaboration() {
     ZelkNet* net = d->m_signal ? d->m_signal->m_net : nullptr;
     if (!net) continue;
     prepareDriver(d, net);
-    d->m_driving = net->value;
+    // A driver starts with the initial value of the signal it is declared on: a port's own,
+    // not its actual's.
+    const std::vector<unsigned char>& own = d->m_signal->m_initial;
+    d->m_driving = own.size() == net->value.size() ? own : net->value;
     net->drivers.push_back(d);
   }
   for (ZelkNet& net : I.nets) {
     if (net.members.empty()) continue;
+    if (net.resolution) net.resolution->pairTable();
+    checkDriverCount(net);
+    initialValue(net);
     net.lastValue = net.value;
     net.byteElements = true;
     for (std::size_t i = 0; i < net.slots.size(); ++i)
       if (net.slots[i].size != 1 || net.slots[i].offset != int32_t(i)) net.byteElements = false;
     if (net.hasRangeItems) net.elementEventCycle.assign(net.slots.size(), ~uint64_t(0));
     if (net.elementAttributes) net.resetElementHistory();
-    if (net.resolution) net.resolution->pairTable();
-    checkDriverCount(net);
   }
   I.heap.reserve(1024);
   m_deltaDrivers.reserve(I.drivers.size());
@@ -476,32 +481,9 @@ inline void ZelkSimulator::settleNet(ZelkNet* net) {
   bool changed = false;
   for (int32_t e = net->dirtyLo; e <= net->dirtyHi; ++e) {
     const ZelkScalarSlot& s = net->slots[std::size_t(e)];
-    const unsigned char* src = nullptr;
     unsigned char resolved = 0;
-    if (ndrv == 1) {
-      src = net->drivers[0]->m_driving.data() + s.offset;
-    } else {
-      // Resolution over the drivers of this element, folded from the left.
-      int32_t found = 0;
-      const unsigned char* table = net->resolution ? net->resolution->pairTable() : nullptr;
-      const int32_t lits = net->resolution ? net->resolution->literalCount() : 0;
-      I.resolveScratch.clear();
-      for (Zelk__s2* d : net->drivers) {
-        if (e < d->m_first || e > d->m_last) continue;
-        const unsigned char* v = d->m_driving.data() + s.offset;
-        if (found == 0) src = v;
-        if (net->resolution) {
-          if (table) resolved = found == 0 ? *v : table[resolved * lits + *v];
-          else I.resolveScratch.push_back(*v);
-        }
-        ++found;
-      }
-      if (found == 0) continue;
-      if (found > 1 && net->resolution) {
-        if (!table) resolved = net->resolution->resolve(I.resolveScratch.data(), int32_t(I.resolveScratch.size()));
-        src = &resolved;
-      }
-    }
+    const unsigned char* src = drivenValue(*net, e, resolved);
+    if (!src) continue;
     unsigned char* dst = net->value.data() + s.offset;
     if (std::memcmp(dst, src, std::size_t(s.size)) != 0) {
       // 'LAST_VALUE: the whole value just before this event.
@@ -512,6 +494,50 @@ inline void ZelkSimulator::settleNet(ZelkNet* net) {
     }
   }
   if (changed) noteEvent(net);
+}
+
+// The value the drivers give element e of the net: the one driver's, or the resolution of
+// theirs (folded from the left); null when no driver drives e. One-byte results go through
+// `resolved`.
+inline const unsigned char* ZelkSimulator::drivenValue(const ZelkNet& net, int32_t e, unsigned char& resolved) {
+  const std::size_t offset = std::size_t(net.slots[std::size_t(e)].offset);
+  if (net.drivers.size() == 1) {
+    const Zelk__s2* d = net.drivers[0];
+    return e >= d->m_first && e <= d->m_last ? d->m_driving.data() + offset : nullptr;
+  }
+  Impl& I = *m_impl;
+  const unsigned char* src = nullptr;
+  int32_t found = 0;
+  const unsigned char* table = net.resolution ? net.resolution->pairTable() : nullptr;
+  const int32_t lits = net.resolution ? net.resolution->literalCount() : 0;
+  I.resolveScratch.clear();
+  for (const Zelk__s2* d : net.drivers) {
+    if (e < d->m_first || e > d->m_last) continue;
+    const unsigned char* v = d->m_driving.data() + offset;
+    if (found == 0) src = v;
+    if (net.resolution) {
+      if (table) resolved = found == 0 ? *v : table[resolved * lits + *v];
+      else I.resolveScratch.push_back(*v);
+    }
+    ++found;
+  }
+  if (found > 1 && net.resolution) {
+    if (!table) resolved = net.resolution->resolve(I.resolveScratch.data(), int32_t(I.resolveScratch.size()));
+    return &resolved;
+  }
+  return src;
+}
+
+// At elaboration: the value of a driven net at time 0 is its drivers' initial values, resolved
+// as in any cycle; elements that nothing drives keep the declared initial value. No event.
+void ZelkSimulator::initialValue(ZelkNet& net) {
+  if (net.drivers.empty()) return;
+  for (int32_t e = 0; e < net.elementCount(); ++e) {
+    unsigned char resolved = 0;
+    const unsigned char* src = drivenValue(net, e, resolved);
+    const ZelkScalarSlot& s = net.slots[std::size_t(e)];
+    if (src) std::memcpy(net.value.data() + s.offset, src, std::size_t(s.size));
+  }
 }
 
 inline void ZelkSimulator::noteEvent(ZelkNet* net) {

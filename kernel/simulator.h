@@ -131,6 +131,8 @@ class ZelkSimulator {
   void runProcess(Zelk__s7* p);
   void wake(Zelk__s7* p);
   void settleNet(ZelkNet* net);
+  const unsigned char* drivenValue(const ZelkNet& net, int32_t element, unsigned char& resolved);
+  void initialValue(ZelkNet& net);
   void noteEvent(ZelkNet* net);
   void attachLateDrivers();
   void finishElaboration();

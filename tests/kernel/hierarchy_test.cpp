@@ -140,3 +140,75 @@ TEST_F(Hierarchy, UnknownPortAndGenericAreReported) {
 }
 
 }  // namespace
+
+namespace {
+
+// At time 0 a driver holds the initial value of the signal it is declared on: a driver of an
+// out port starts with the port's default, not with its actual's initial value. A net that
+// nothing drives keeps its declared initial value.
+class InitialValues : public Fixture {
+ protected:
+  // The child's out port `y` (default `portDefault`) joined to the actual `a` (initial
+  // `actualInit`); `childDriver` and `parentDriver` say who drives the net. Returns the net's
+  // value after the start-up and whether any event was seen at time 0.
+  std::pair<unsigned char, bool> start(unsigned char portDefault, unsigned char actualInit, bool childDriver,
+                                       bool parentDriver) {
+    sim().clearForTests();
+    LogicPackage pkg;
+    Zelk__s6 child{false, "child", "leaf", "a", nullptr, Zelk::ArchitectureBlock, 0};
+    top.addChild(&child);
+    Zelk__s1 a("a", &pkg.logic, &top, Zelk::Internal, ZelkSA::charToMem(actualInit));
+    Zelk__s1 y("y", &pkg.logic, &child, Zelk::PortOut, ZelkSA::charToMem(portDefault));
+    child.connectSig("Y", &a, nullptr, nullptr);
+    // Processes that only wait: their drivers keep their initial values.
+    if (childDriver) process(":inner", [](Proc& self) { self.arm(); })->drive(y);
+    if (parentDriver) process(":outer", [](Proc& self) { self.arm(); })->drive(a);
+    bool event = false;
+    auto* watch = process(":watch", [&](Proc& self) {
+      if (self.resumeState++ > 0) event = true;
+      self.arm();
+    });
+    a.__f4(&watch->waits[0]);
+    sim().runFor(1 * ns);
+    return {at(a), event || a.getLastEvent() != ZelkStandardPkg::MaxLongLong};
+  }
+};
+
+TEST_F(InitialValues, DriversStartWithTheValueOfTheSignalTheyAreDeclaredOn) {
+  struct Case {
+    const char* what;
+    unsigned char portDefault, actualInit;
+    bool childDriver, parentDriver;
+    unsigned char expected;
+  } cases[] = {
+      {"out port driven inside", U, L0, true, false, U},
+      {"out port left undriven", U, L0, false, false, L0},
+      {"actual driven outside only", U, L0, false, true, L0},
+      {"two drivers resolved", H, L, true, true, W},
+      {"two drivers, one strong", L, L1, true, true, L1},
+  };
+  for (const Case& c : cases) {
+    auto [value, event] = start(c.portDefault, c.actualInit, c.childDriver, c.parentDriver);
+    EXPECT_EQ(value, c.expected) << c.what;
+    EXPECT_FALSE(event) << c.what;
+  }
+}
+
+// Per element: the elements a driver drives start with the port's default, the others keep
+// the actual's initial value.
+TEST_F(InitialValues, ElementsWithoutADriverKeepTheDeclaredValue) {
+  ZelkArrayType vec("v", "", ZelkStdLogic::Std_ulogic, ZelkStandardPkg::Natural);
+  ZelkConstraints b(3, 0, Zelk::Descending);
+  Zelk__s6 child{false, "child", "leaf", "a", nullptr, Zelk::ArchitectureBlock, 0};
+  top.addChild(&child);
+  const unsigned char zeros[4] = {L0, L0, L0, L0};
+  Zelk__s1 a("a", &vec, &b, &top, Zelk::Internal, zeros, true);
+  Zelk__s1 y("y", &vec, &b, &child, Zelk::PortOut, nullptr, true);  // default "UUUU"
+  child.connectSig("y", &a, nullptr, nullptr);
+  process(":inner", [](Proc& self) { self.arm(); })->drive(y)->__f5(0, 1);
+  sim().initialize();
+  EXPECT_EQ(std::vector<unsigned char>(a.value(), a.value() + 4), (std::vector<unsigned char>{U, U, L0, L0}));
+  EXPECT_EQ(std::vector<unsigned char>(a.__f3(), a.__f3() + 4), (std::vector<unsigned char>{U, U, L0, L0}));
+}
+
+}  // namespace

@@ -471,4 +471,24 @@ TEST_F(WholeDesign, RunKeepsTheTopLevelWiringAndTheClock) {
   EXPECT_EQ(std::filesystem::file_size(dir / "results.txt"), 0u);
 }
 
+// The model's out ports start at their default 'U', and so do the nets they drive, whatever
+// initial value the test bench's signals declare ('0'): BUSY goes from 'U' straight to '1'
+// at 100 ps.
+TEST_F(WholeDesign, OutputsDrivenByTheModelStartAtTheirPortDefault) {
+  auto levels = [&] {
+    return text(tb->busy) + text(uut->busy) + text(model->BUSY) + "|" + text(tb->vccaux) + "|" + text(tb->alarm);
+  };
+  testing::internal::CaptureStdout();
+  sim().initialize();
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(levels(), "UUU|UUUUUUUUUU|U");  // 0 fs, after the start-up
+  runQuietly(0);
+  EXPECT_EQ(levels(), "UUU|UUUUUUUUUU|U");  // every delta at 0 fs
+  runQuietly(50 * kPs);
+  EXPECT_EQ(text(tb->busy) + text(uut->busy) + text(model->BUSY), "UUU");
+  runQuietly(100 * kPs);
+  EXPECT_EQ(text(tb->busy) + text(uut->busy) + text(model->BUSY), "111");
+  EXPECT_EQ(text(tb->busy.__f3(), 1), "U");  // 'LAST_VALUE
+}
+
 }  // namespace
