@@ -9,8 +9,6 @@ namespace {
 using namespace vprim;
 using testdesign::Proc;
 
-constexpr int kError = 2;
-
 // ---- GetEdge --------------------------------------------------------------------------------------
 
 class EdgeBench : public testdesign::Fixture {

@@ -8,7 +8,6 @@ namespace {
 using namespace vprim;
 
 constexpr int64_t T = kHigh;
-constexpr int kError = 2;
 
 Sched S(const unsigned char* p) { return Sched::from(p); }
 

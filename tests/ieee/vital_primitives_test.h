@@ -55,6 +55,8 @@ struct Glitch {
 static_assert(sizeof(Glitch) == 24);
 
 // The reports a call makes: severity and text.
+using vitalvalues::kError;
+using vitalvalues::kWarning;
 using vitalvalues::Report;
 using vitalvalues::reportsOf;
 

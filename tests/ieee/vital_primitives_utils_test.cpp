@@ -12,8 +12,6 @@ namespace {
 using namespace vprim;
 using testdesign::Proc;
 
-constexpr int kWarning = 1, kError = 2;
-
 struct Str {
   std::string s;
   ZelkConstraints b;
