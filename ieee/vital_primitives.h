@@ -436,6 +436,17 @@ class Ieee_vital_primitives : public Zelk__s6 {
                        const ZelkConstraints* PreviousDataInBounds, const unsigned char* StateTable,
                        const ZelkConstraints* StateTableBounds, const unsigned char* DataIn,
                        const ZelkConstraints* DataInBounds);
+
+  // ---- Concurrent procedures: the frames of their calls (vital_primitives_frames*.h) ------------
+  class G6A; class G6Q; class G7k; class G7B; class G75; class G7R;  // VitalAND2 .. VitalXNOR2
+  class G8a; class G8v; class G98; class G9t; class G8P; class G9M;  // VitalAND3 .. VitalXNOR3
+  class Gaa; class Gaz; class Gbk; class GbJ; class GaX; class Gc7;  // VitalAND4 .. VitalXNOR4
+  class G1J; class G1V; class G26; class G2h; class G2u; class G2F;  // VitalAND .. VitalXNOR
+  class GcW; class Geh; class GdD;                                   // VitalBUF, VitalINV, VitalIDENT
+  class Gdb; class Gds; class Gey; class GeN;                        // VitalBUFIF0/1, VitalINVIF0/1
+  class Gg9; class Ggq; class GgF; class GfQ;                        // VitalMUX2, MUX4, MUX8, MUX
+  class GhR; class Gi6; class Gim; class GhB;                        // VitalDECODER2, 4, 8, DECODER
+  class GjB; class GjK;                                              // VitalStateTable: vector, scalar
 };
 
 extern Ieee_vital_primitives* IeeeVital_primitives;

@@ -39,6 +39,12 @@ void fill(Zelk__s4& var, unsigned char v) {
   if (var.size() > 0) std::memset(var.value(), v, std::size_t(var.size()));
 }
 
+// The one-element value "X" (0 to 0) that VitalDECODER gives when it decodes nothing.
+unsigned char* unknownDecode(ZelkConstraints* result) {
+  static constexpr unsigned char x = kX;
+  return ZelkMemPool::returnArray(result, &x, ZelkConstraints(0, 0, Zelk::Ascending));
+}
+
 // A copy of a function's array variable in transient memory.
 unsigned char* transientCopy(const Zelk__s4& value) {
   auto* out = static_cast<unsigned char*>(ZelkMemPool::getTransientMemory(std::size_t(value.size())));
@@ -404,12 +410,8 @@ unsigned char* Ieee_vital_primitives::GgQ(ZelkConstraints* result, const unsigne
   const int32_t length = DataBounds->length();
   const int32_t dmsb = length - 1;  // Data seen as (dmsb downto 0)
   switch (length) {
-    case 0: {
-      auto* x = static_cast<unsigned char*>(ZelkMemPool::getTransientMemory(1));
-      x[0] = kX;
-      result->setConstraints(0, 0, Zelk::Ascending);
-      return x;
-    }
+    case 0:
+      return unknownDecode(result);
     case 1:
       result->setConstraints(1, 0, Zelk::Descending);
       return Gh0(Data[0], Enable, ResultMap);
@@ -423,24 +425,18 @@ unsigned char* Ieee_vital_primitives::GgQ(ZelkConstraints* result, const unsigne
       break;
   }
   // 2 ** Data'LENGTH outputs: a Data too wide for that to be an INTEGER is refused with "X".
-  if (selectCount("VitalDECODER", length) < 0) {
-    auto* x = static_cast<unsigned char*>(ZelkMemPool::getTransientMemory(1));
-    x[0] = kX;
-    result->setConstraints(0, 0, Zelk::Ascending);
-    return x;
-  }
+  if (selectCount("VitalDECODER", length) < 0) return unknownDecode(result);
   // The half under Data(dmsb) = '1' first, then the half under '0'; each decodes the lower
   // bits Data (dmsb - 1 downto 0).
   const ZelkConstraints lowerBounds(dmsb - 1, 0, Zelk::Descending);
-  const unsigned char* lower = Data + 1;
+  auto decodeLower = [&](ZelkConstraints* bounds, unsigned char enable) {
+    ZelkBaseArrayType::checkRangeOfIndexOp(dmsb, 0, Zelk::Descending, dmsb);
+    ZelkBaseArrayType::checkRangeOfSliceOp(dmsb, 0, Zelk::Descending, dmsb - 1, 0, Zelk::Descending);
+    return GgQ(bounds, Data + 1, &lowerBounds, enable, ResultMap);
+  };
   ZelkConstraints firstBounds, secondBounds;
-  ZelkBaseArrayType::checkRangeOfIndexOp(dmsb, 0, Zelk::Descending, dmsb);
-  ZelkBaseArrayType::checkRangeOfSliceOp(dmsb, 0, Zelk::Descending, dmsb - 1, 0, Zelk::Descending);
-  const unsigned char* first = GgQ(&firstBounds, lower, &lowerBounds, logic().G10(Enable, Data[0]), ResultMap);
-  ZelkBaseArrayType::checkRangeOfIndexOp(dmsb, 0, Zelk::Descending, dmsb);
-  ZelkBaseArrayType::checkRangeOfSliceOp(dmsb, 0, Zelk::Descending, dmsb - 1, 0, Zelk::Descending);
-  const unsigned char* second =
-      GgQ(&secondBounds, lower, &lowerBounds, logic().G10(Enable, logic().G1M(Data[0])), ResultMap);
+  const unsigned char* first = decodeLower(&firstBounds, logic().G10(Enable, Data[0]));
+  const unsigned char* second = decodeLower(&secondBounds, logic().G10(Enable, logic().G1M(Data[0])));
   return static_cast<unsigned char*>(ZelkBaseArrayType::conCat(nullptr, result, &logic().std_logic_vector, 'a', first,
                                                                &firstBounds, 'a', second, &secondBounds, 'e'));
 }

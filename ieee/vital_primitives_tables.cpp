@@ -73,6 +73,18 @@ int32_t columnsLeft(int32_t width, int64_t taken) {
   return int32_t(std::clamp<int64_t>(int64_t(width) - taken, INT32_MIN + 1, INT32_MAX));
 }
 
+// The signal forms of VitalTruthTable: tempresult := (outputs - 1 downto 0), all 'X', then
+// := VitalTruthTable (TruthTable, DataIn) of DataIn's current value.
+const unsigned char* truthOfSignal(Ieee_vital_primitives& p, Zelk__s4& tempresult, int32_t outputs,
+                                   const unsigned char* table, const ZelkConstraints* tableBounds,
+                                   const unsigned char* dataIn, const ZelkConstraints* dataInBounds) {
+  unsigned char* t = shape(tempresult, outputs - 1, 0, Zelk::Descending, kX);
+  ZelkConstraints vb;
+  const unsigned char* v = p.Giw(&vb, table, tableBounds, dataIn, dataInBounds);
+  ZELKMEMARRAYCPY(t, tempresult.size(), v, vb.length());
+  return t;
+}
+
 }  // namespace
 
 // ---- TruthOutputX01Z, StateOutputX01Z and StateMatch ------------------------------------------
@@ -105,15 +117,10 @@ void Ieee_vital_primitives::FBb(Zelk__s7* process, unsigned char TableOut, unsig
 
 void Ieee_vital_primitives::FBR(Zelk__s7* process, unsigned char Symbol, unsigned char in2,
                                 unsigned char in2LastValue, bool State, bool& Err, bool& Match) {
-  if (State) {
-    if (!validstatetablestate.value()[Symbol]) {
-      Fqi(process, kStateRoutine, &kRoutineBounds, ErrStaSym, to_statechar.value()[Symbol]);
-      Err = true;
-      Match = false;
-      return;
-    }
-  } else if (!validstatetableinput.value()[Symbol]) {
-    Fqi(process, kStateRoutine, &kRoutineBounds, ErrInpSym, to_statechar.value()[Symbol]);
+  // A state column takes fewer symbols than an input column.
+  const unsigned char* valid = State ? validstatetablestate.value() : validstatetableinput.value();
+  if (!valid[Symbol]) {
+    Fqi(process, kStateRoutine, &kRoutineBounds, State ? ErrStaSym : ErrInpSym, to_statechar.value()[Symbol]);
     Err = true;
     Match = false;
     return;
@@ -276,10 +283,8 @@ void Ieee_vital_primitives::GiN(Zelk__s7* process, Zelk__s1*, int32_t ResultFirs
   static Zelk__s4 tempresult("tempresult", &logic().std_logic_vector, nullptr, nullptr, true);
   const int32_t resleng = ResultBounds->length();
   const int32_t actreslen = columnsLeft(TruthTableBounds[1].length(), DataInBounds->length());
-  unsigned char* t = shape(tempresult, actreslen - 1, 0, Zelk::Descending, kX);
-  ZelkConstraints vb;
-  const unsigned char* v = Giw(&vb, TruthTable, TruthTableBounds, DataIn->value() + DataInOffset, DataInBounds);
-  ZELKMEMARRAYCPY(t, tempresult.size(), v, vb.length());
+  const unsigned char* t = truthOfSignal(*this, tempresult, actreslen, TruthTable, TruthTableBounds,
+                                         DataIn->value() + DataInOffset, DataInBounds);
   if (resleng > actreslen) FpG(process, kTruthRoutine, &kRoutineBounds, ErrTabResSml);
   else if (resleng < actreslen) FpG(process, kTruthRoutine, &kRoutineBounds, ErrTabResLrg);
 
@@ -296,10 +301,8 @@ void Ieee_vital_primitives::GiY(Zelk__s7* process, Zelk__s1*, int32_t ResultFirs
                                 Zelk__s1* DataIn, int32_t, int32_t DataInOffset, const ZelkConstraints* DataInBounds) {
   static Zelk__s4 tempresult("tempresult", &logic().std_logic_vector, nullptr, nullptr, true);
   const int32_t actreslen = columnsLeft(TruthTableBounds[1].length(), DataInBounds->length());
-  unsigned char* t = shape(tempresult, actreslen - 1, 0, Zelk::Descending, kX);
-  ZelkConstraints vb;
-  const unsigned char* v = Giw(&vb, TruthTable, TruthTableBounds, DataIn->value() + DataInOffset, DataInBounds);
-  ZELKMEMARRAYCPY(t, tempresult.size(), v, vb.length());
+  const unsigned char* t = truthOfSignal(*this, tempresult, actreslen, TruthTable, TruthTableBounds,
+                                         DataIn->value() + DataInOffset, DataInBounds);
   if (actreslen < 1) FpG(process, kTruthRoutine, &kRoutineBounds, ErrTabResSml);
   else if (actreslen > 1) FpG(process, kTruthRoutine, &kRoutineBounds, ErrTabResLrg);
   if (actreslen < 1) return;
@@ -327,17 +330,18 @@ void Ieee_vital_primitives::Gjd(Zelk__s7* process, unsigned char* Result, const 
   unsigned char* res = toX01(resultalias, Result, ResultBounds);
   unsigned char* exp = shape(expresult, 0, outsize - 1, Zelk::Ascending, kU);
 
-  if (prevleng < inputsize) {
-    FpZ(process, kStateRoutine, &kRoutineBounds, ErrVctLng, kShortPrevious, &kShortPreviousBounds);
+  // Result := resultalias, all 'X'.
+  auto unknownResult = [&] {
     fill(resultalias, kX);
     ZELKMEMARRAYCPY(Result, resleng, res, resultalias.size());
-    return;
+  };
+  if (prevleng < inputsize) {
+    FpZ(process, kStateRoutine, &kRoutineBounds, ErrVctLng, kShortPrevious, &kShortPreviousBounds);
+    return unknownResult();
   }
   if (outsize <= 0) {
     FpG(process, kStateRoutine, &kRoutineBounds, ErrTabWidSml);
-    fill(resultalias, kX);
-    ZELKMEMARRAYCPY(Result, resleng, res, resultalias.size());
-    return;
+    return unknownResult();
   }
   if (resleng > outsize) FpG(process, kStateRoutine, &kRoutineBounds, ErrTabResSml);
   else if (resleng < outsize) FpG(process, kStateRoutine, &kRoutineBounds, ErrTabResLrg);

@@ -269,11 +269,6 @@ class Ieee_vital_timing : public Zelk__s6 {
            unsigned char msgSeverity, unsigned char skewPhase, bool violationFlag);
 
  private:
-  // The edge and event detection that opens the scalar setup/hold and recovery/removal
-  // checks; sets Violation to '0'.
-  void detectEdges(unsigned char& violation, unsigned char* timingData, unsigned char testValue,
-                   unsigned char refValue, unsigned char refTransition, Zelk__s4& refedge, Zelk__s4& testevent,
-                   bool enableSetupOnTest, bool enableSetupOnRef, bool enableHoldOnRef, bool enableHoldOnTest);
   // VitalError's three forms: the text with the optional Info part, one report.
   void reportError(const char* routine, const ZelkConstraints* routineBounds, unsigned char errorId,
                    const char* info, const ZelkConstraints* infoBounds, int32_t infoChar);

@@ -140,12 +140,7 @@ void Ieee_vital_timing::FwQ(Zelk__s7* process, const char* testSignalName,
   static const ZelkConstraints kWordBounds(1, 4, Zelk::Ascending);
   write(process, message, Text(reinterpret_cast<const char*>(hilostr.value()) + 4 * (ci.state - 1), &kWordBounds));
   write(process, message, " VIOLATION ON ");
-  write(process, message, Text(testSignalName, testSignalNameBounds));
-  if (refSignalNameBounds && refSignalNameBounds->length() > 0) {
-    write(process, message, " WITH RESPECT TO ");
-    write(process, message, Text(refSignalName, refSignalNameBounds));
-  }
-  write(process, message, ";\n");
+  writeSignalNames(process, message, testSignalName, testSignalNameBounds, refSignalName, refSignalNameBounds);
   write(process, message, "  Expected := ");
   writeNs(process, message, ci.exp());
   write(process, message, "; Observed := ");
@@ -157,17 +152,20 @@ void Ieee_vital_timing::FwQ(Zelk__s7* process, const char* testSignalName,
 
 // ---- VitalSetupHoldCheck and VitalRecoveryRemovalCheck ------------------------------------------
 
-void Ieee_vital_timing::detectEdges(unsigned char& violation, unsigned char* timingData, unsigned char testValue,
-                                    unsigned char refValue, unsigned char refTransition, Zelk__s4& refedge,
-                                    Zelk__s4& testevent, bool enableSetupOnTest, bool enableSetupOnRef,
-                                    bool enableHoldOnRef, bool enableHoldOnTest) {
-  TimingData td(VitalTimingDataType, timingData);
+namespace {
+
+// The edge and event detection that opens the scalar setup/hold and recovery/removal checks
+// (the enables are the recovery/removal ones in the latter); sets Violation to '0'.
+void detectEdges(Ieee_vital_timing& pkg, unsigned char& violation, unsigned char* timingData, unsigned char testValue,
+                 unsigned char refValue, unsigned char refTransition, Zelk__s4& refedge, Zelk__s4& testevent,
+                 bool enableSetupOnTest, bool enableSetupOnRef, bool enableHoldOnRef, bool enableHoldOnTest) {
+  TimingData td(pkg.VitalTimingDataType, timingData);
   if (!td.notFirstFlag) {
     td.testLast = toX01(testValue);
     td.refLast = toX01(refValue);
     td.notFirstFlag = 1;
   }
-  setBool(refedge, edgeMatch(*this, td.refLast, toX01(refValue), refTransition));
+  setBool(refedge, edgeMatch(pkg, td.refLast, toX01(refValue), refTransition));
   td.refLast = toX01(refValue);
   if (boolOf(refedge)) {
     setTimeAt(td.refTime, now());
@@ -185,23 +183,48 @@ void Ieee_vital_timing::detectEdges(unsigned char& violation, unsigned char* tim
   violation = k0;
 }
 
-namespace {
+// The frame of the scalar VitalSetupHoldCheck and of VitalRecoveryRemovalCheck (`recovery`),
+// each instance with its own variables: edge and event detection, the window judgement on
+// the four setup/hold limits, the report and 'X'. A recovery/removal check names a setup
+// violation RECOVERY and a hold violation REMOVAL.
+template <bool recovery>
+void windowCheck(Ieee_vital_timing& pkg, Zelk__s7* process, unsigned char& violation, unsigned char* timingData,
+                 Zelk__s1* testSignal, int32_t testOffset, const char* testSignalName,
+                 const ZelkConstraints* testSignalNameBounds, int64_t testDelay, Zelk__s1* refSignal,
+                 int32_t refOffset, const char* refSignalName, const ZelkConstraints* refSignalNameBounds,
+                 int64_t refDelay, int64_t setupHigh, int64_t setupLow, int64_t holdHigh, int64_t holdLow,
+                 bool checkEnabled, unsigned char refTransition, const char* headerMsg,
+                 const ZelkConstraints* headerMsgBounds, bool xOn, bool msgOn, unsigned char msgSeverity,
+                 bool enableSetupOnTest, bool enableSetupOnRef, bool enableHoldOnRef, bool enableHoldOnTest) {
+  static Zelk__s4 checkinfo("checkinfo", &pkg.CheckInfoType, nullptr, true);
+  static Zelk__s4 refedge("refedge", ZelkStandardPkg::Boolean, nullptr, true);
+  static Zelk__s4 testevent("testevent", ZelkStandardPkg::Boolean, nullptr, true);
+  static Zelk__s4 testdly("testdly", ZelkStandardPkg::Time, nullptr, true);
+  static Zelk__s4 refdly("refdly", ZelkStandardPkg::Time, nullptr, true);
+  resetCheckInfo(checkinfo, pkg.CheckInfoType);
+  setBool(refedge, false);
+  setBool(testevent, false);
+  setTime(testdly, pkg.F83(0, testDelay));
+  setTime(refdly, pkg.F83(0, refDelay));
 
-// The variables of the two scalar window checks, reset at the start of every call.
-struct WindowVars {
-  Zelk__s4& checkinfo;
-  Zelk__s4& refedge;
-  Zelk__s4& testevent;
-  Zelk__s4& testdly;
-  Zelk__s4& refdly;
-  void reset(Ieee_vital_timing& pkg, int64_t testDelay, int64_t refDelay) {
-    resetCheckInfo(checkinfo, pkg.CheckInfoType);
-    setBool(refedge, false);
-    setBool(testevent, false);
-    setTime(testdly, pkg.F83(0, testDelay));
-    setTime(refdly, pkg.F83(0, refDelay));
-  }
-};
+  const unsigned char testValue = testSignal->value()[testOffset];
+  const unsigned char refValue = refSignal->value()[refOffset];
+  detectEdges(pkg, violation, timingData, testValue, refValue, refTransition, refedge, testevent, enableSetupOnTest,
+              enableSetupOnRef, enableHoldOnRef, enableHoldOnTest);
+  if (!checkEnabled) return;
+
+  TimingData td(pkg.VitalTimingDataType, timingData);
+  pkg.FAd(process, testValue, refValue, timeOf(testdly), timeOf(refdly), setupHigh, setupLow, holdHigh, holdLow,
+          timeAt(td.refTime), boolOf(refedge), timeAt(td.testTime), boolOf(testevent), td.setupEn, td.holdEn,
+          checkinfo.value(), msgOn);
+  CheckInfo ci(pkg.CheckInfoType, checkinfo.value());
+  if (!ci.violation) return;
+  if (recovery) ci.kind = ci.kind == SetupCheck ? RecoveryCheck : RemovalCheck;
+  if (msgOn)
+    pkg.FwQ(process, testSignalName, testSignalNameBounds, refSignalName, refSignalNameBounds, headerMsg,
+            headerMsgBounds, checkinfo.value(), msgSeverity);
+  if (xOn) violation = kX;
+}
 
 }  // namespace
 
@@ -214,29 +237,11 @@ void Ieee_vital_timing::GaV(Zelk__s7* process, unsigned char& violation, unsigne
                             unsigned char refTransition, const char* headerMsg, const ZelkConstraints* headerMsgBounds,
                             bool xOn, bool msgOn, unsigned char msgSeverity, bool enableSetupOnTest,
                             bool enableSetupOnRef, bool enableHoldOnRef, bool enableHoldOnTest) {
-  static Zelk__s4 checkinfo("checkinfo", &CheckInfoType, nullptr, true);
-  static Zelk__s4 refedge("refedge", ZelkStandardPkg::Boolean, nullptr, true);
-  static Zelk__s4 testevent("testevent", ZelkStandardPkg::Boolean, nullptr, true);
-  static Zelk__s4 testdly("testdly", ZelkStandardPkg::Time, nullptr, true);
-  static Zelk__s4 refdly("refdly", ZelkStandardPkg::Time, nullptr, true);
-  WindowVars{checkinfo, refedge, testevent, testdly, refdly}.reset(*this, testDelay, refDelay);
-
-  const unsigned char testValue = testSignal->value()[testOffset];
-  const unsigned char refValue = refSignal->value()[refOffset];
-  detectEdges(violation, timingData, testValue, refValue, refTransition, refedge, testevent, enableSetupOnTest,
-              enableSetupOnRef, enableHoldOnRef, enableHoldOnTest);
-  if (!checkEnabled) return;
-
-  TimingData td(VitalTimingDataType, timingData);
-  FAd(process, testValue, refValue, timeOf(testdly), timeOf(refdly), setupHigh, setupLow, holdHigh, holdLow,
-      timeAt(td.refTime), boolOf(refedge), timeAt(td.testTime), boolOf(testevent), td.setupEn, td.holdEn,
-      checkinfo.value(), msgOn);
-  if (CheckInfo(CheckInfoType, checkinfo.value()).violation) {
-    if (msgOn)
-      FwQ(process, testSignalName, testSignalNameBounds, refSignalName, refSignalNameBounds, headerMsg,
-          headerMsgBounds, checkinfo.value(), msgSeverity);
-    if (xOn) violation = kX;
-  }
+  windowCheck<false>(*this, process, violation, timingData, testSignal, testOffset, testSignalName,
+                     testSignalNameBounds, testDelay, refSignal, refOffset, refSignalName, refSignalNameBounds,
+                     refDelay, setupHigh, setupLow, holdHigh, holdLow, checkEnabled, refTransition, headerMsg,
+                     headerMsgBounds, xOn, msgOn, msgSeverity, enableSetupOnTest, enableSetupOnRef, enableHoldOnRef,
+                     enableHoldOnTest);
 }
 
 void Ieee_vital_timing::GcK(Zelk__s7* process, unsigned char& violation, unsigned char* timingData,
@@ -248,34 +253,13 @@ void Ieee_vital_timing::GcK(Zelk__s7* process, unsigned char& violation, unsigne
                             const char* headerMsg, const ZelkConstraints* headerMsgBounds, bool xOn, bool msgOn,
                             unsigned char msgSeverity, bool enableRecOnTest, bool enableRecOnRef, bool enableRemOnRef,
                             bool enableRemOnTest) {
-  static Zelk__s4 checkinfo("checkinfo", &CheckInfoType, nullptr, true);
-  static Zelk__s4 refedge("refedge", ZelkStandardPkg::Boolean, nullptr, true);
-  static Zelk__s4 testevent("testevent", ZelkStandardPkg::Boolean, nullptr, true);
-  static Zelk__s4 testdly("testdly", ZelkStandardPkg::Time, nullptr, true);
-  static Zelk__s4 refdly("refdly", ZelkStandardPkg::Time, nullptr, true);
-  WindowVars{checkinfo, refedge, testevent, testdly, refdly}.reset(*this, testDelay, refDelay);
-
-  const unsigned char testValue = testSignal->value()[testOffset];
-  const unsigned char refValue = refSignal->value()[refOffset];
-  detectEdges(violation, timingData, testValue, refValue, refTransition, refedge, testevent, enableRecOnTest,
-              enableRecOnRef, enableRemOnRef, enableRemOnTest);
-  if (!checkEnabled) return;
-
   // Recovery is a setup and removal a hold of the level that deactivates the control.
   const int64_t setupHigh = activeLow ? recovery : 0, setupLow = activeLow ? 0 : recovery;
   const int64_t holdHigh = activeLow ? 0 : removal, holdLow = activeLow ? removal : 0;
-  TimingData td(VitalTimingDataType, timingData);
-  FAd(process, testValue, refValue, timeOf(testdly), timeOf(refdly), setupHigh, setupLow, holdHigh, holdLow,
-      timeAt(td.refTime), boolOf(refedge), timeAt(td.testTime), boolOf(testevent), td.setupEn, td.holdEn,
-      checkinfo.value(), msgOn);
-  CheckInfo ci(CheckInfoType, checkinfo.value());
-  if (ci.violation) {
-    ci.kind = ci.kind == SetupCheck ? RecoveryCheck : RemovalCheck;
-    if (msgOn)
-      FwQ(process, testSignalName, testSignalNameBounds, refSignalName, refSignalNameBounds, headerMsg,
-          headerMsgBounds, checkinfo.value(), msgSeverity);
-    if (xOn) violation = kX;
-  }
+  windowCheck<true>(*this, process, violation, timingData, testSignal, testOffset, testSignalName,
+                    testSignalNameBounds, testDelay, refSignal, refOffset, refSignalName, refSignalNameBounds, refDelay,
+                    setupHigh, setupLow, holdHigh, holdLow, checkEnabled, refTransition, headerMsg, headerMsgBounds,
+                    xOn, msgOn, msgSeverity, enableRecOnTest, enableRecOnRef, enableRemOnRef, enableRemOnTest);
 }
 
 // ---- VitalPeriodPulseCheck --------------------------------------------------------------------

@@ -67,6 +67,18 @@ inline void write(Zelk__s7* process, ZelkAccessVar& line, const Text& text) {
 inline void writeNs(Zelk__s7* process, ZelkAccessVar& line, int64_t t) {
   StdTextio->Write8(process, line, t, kRight, 0, kNs);
 }
+// The end of a violation message's first line: the signal's name, " WITH RESPECT TO " and
+// the other signal's name when that is not empty, then ';' and LF.
+inline void writeSignalNames(Zelk__s7* process, ZelkAccessVar& line, const char* name,
+                             const ZelkConstraints* nameBounds, const char* other,
+                             const ZelkConstraints* otherBounds) {
+  write(process, line, Text(name, nameBounds));
+  if (otherBounds && otherBounds->length() > 0) {
+    write(process, line, " WITH RESPECT TO ");
+    write(process, line, Text(other, otherBounds));
+  }
+  write(process, line, ";\n");
+}
 // The LINE's whole contents reported once at `severity`.
 inline void reportLine(const ZelkAccessVar& line, unsigned char severity) {
   const LineText text(line);

@@ -207,12 +207,14 @@ void Ieee_vital_timing::Fnv(Zelk__s7* process, Zelk__s1*, int32_t outFirst, int3
 
 namespace {
 
-// The three forms: `select` is the VitalSelectPathDelay call on (OutTemp, LastValue).
-template <typename Select>
+// The three forms, each instance with its own variable: `select` is the VitalSelectPathDelay
+// of the paths' type (Ffx, FgX or Fin), called on (OutTemp, LastValue).
+template <auto select, typename Delay>
 void pathDelay(Ieee_vital_timing& pkg, Zelk__s7* process, Zelk__s1* outSignal, int32_t outFirst, int32_t outOffset,
                Zelk__s2* outDriver, unsigned char* glitchData, const char* outSignalName,
-               const ZelkConstraints* outSignalNameBounds, unsigned char outTemp, unsigned char mode, bool xOn,
-               bool msgOn, unsigned char msgSeverity, bool negPreemptOn, bool rejectFastPath, Select select) {
+               const ZelkConstraints* outSignalNameBounds, unsigned char outTemp, const unsigned char* paths,
+               const ZelkConstraints* pathsBounds, Delay defaultDelay, unsigned char mode, bool xOn, bool msgOn,
+               unsigned char msgSeverity, bool negPreemptOn, bool useDefaultDelay, bool rejectFastPath) {
   static Zelk__s4 propdelay("propdelay", ZelkStandardPkg::Time, nullptr, true);
   setTime(propdelay, -kTimeHigh);
   const ZelkRecordType& glitchType = pkg.VitalGlitchDataType;
@@ -224,7 +226,8 @@ void pathDelay(Ieee_vital_timing& pkg, Zelk__s7* process, Zelk__s1* outSignal, i
   if (schedTime <= now() && schedValue == outTemp) return;
   // The value is already on its way and a fast path may not overtake it.
   if (schedValue == outTemp && rejectFastPath) return;
-  setTime(propdelay, select(outTemp, lastValue));
+  setTime(propdelay, (pkg.*select)(outTemp, lastValue, outSignalName, outSignalNameBounds, paths, pathsBounds,
+                                   defaultDelay, useDefaultDelay));
   lastValue = outTemp;
   pkg.Fnv(process, outSignal, outFirst, outOffset, outDriver, glitchData, outSignalName, outSignalNameBounds,
           outTemp, timeOf(propdelay), mode, xOn, negPreemptOn, msgOn, msgSeverity);
@@ -238,12 +241,9 @@ void Ieee_vital_timing::G8f(Zelk__s7* process, Zelk__s1* outSignal, int32_t outF
                             const unsigned char* paths, const ZelkConstraints* pathsBounds, int64_t defaultDelay,
                             unsigned char mode, bool xOn, bool msgOn, unsigned char msgSeverity, bool negPreemptOn,
                             bool useDefaultDelay) {
-  pathDelay(*this, process, outSignal, outFirst, outOffset, outDriver, glitchData, outSignalName,
-            outSignalNameBounds, outTemp, mode, xOn, msgOn, msgSeverity, negPreemptOn, false,
-            [&](unsigned char newValue, unsigned char oldValue) {
-              return Ffx(newValue, oldValue, outSignalName, outSignalNameBounds, paths, pathsBounds, defaultDelay,
-                         useDefaultDelay);
-            });
+  pathDelay<&Ieee_vital_timing::Ffx>(*this, process, outSignal, outFirst, outOffset, outDriver, glitchData,
+                                     outSignalName, outSignalNameBounds, outTemp, paths, pathsBounds, defaultDelay,
+                                     mode, xOn, msgOn, msgSeverity, negPreemptOn, useDefaultDelay, false);
 }
 
 void Ieee_vital_timing::G8L(Zelk__s7* process, Zelk__s1* outSignal, int32_t outFirst, int32_t outOffset,
@@ -252,12 +252,9 @@ void Ieee_vital_timing::G8L(Zelk__s7* process, Zelk__s1* outSignal, int32_t outF
                             const unsigned char* paths, const ZelkConstraints* pathsBounds,
                             const unsigned char* defaultDelay, unsigned char mode, bool xOn, bool msgOn,
                             unsigned char msgSeverity, bool negPreemptOn, bool useDefaultDelay, bool rejectFastPath) {
-  pathDelay(*this, process, outSignal, outFirst, outOffset, outDriver, glitchData, outSignalName,
-            outSignalNameBounds, outTemp, mode, xOn, msgOn, msgSeverity, negPreemptOn, rejectFastPath,
-            [&](unsigned char newValue, unsigned char oldValue) {
-              return FgX(newValue, oldValue, outSignalName, outSignalNameBounds, paths, pathsBounds, defaultDelay,
-                         useDefaultDelay);
-            });
+  pathDelay<&Ieee_vital_timing::FgX>(*this, process, outSignal, outFirst, outOffset, outDriver, glitchData,
+                                     outSignalName, outSignalNameBounds, outTemp, paths, pathsBounds, defaultDelay,
+                                     mode, xOn, msgOn, msgSeverity, negPreemptOn, useDefaultDelay, rejectFastPath);
 }
 
 void Ieee_vital_timing::G9j(Zelk__s7* process, Zelk__s1* outSignal, int32_t outFirst, int32_t outOffset,
@@ -267,12 +264,9 @@ void Ieee_vital_timing::G9j(Zelk__s7* process, Zelk__s1* outSignal, int32_t outF
                             const unsigned char* defaultDelay, unsigned char mode, bool xOn, bool msgOn,
                             unsigned char msgSeverity, const unsigned char*, bool negPreemptOn, bool useDefaultDelay,
                             bool rejectFastPath) {
-  pathDelay(*this, process, outSignal, outFirst, outOffset, outDriver, glitchData, outSignalName,
-            outSignalNameBounds, outTemp, mode, xOn, msgOn, msgSeverity, negPreemptOn, rejectFastPath,
-            [&](unsigned char newValue, unsigned char oldValue) {
-              return Fin(newValue, oldValue, outSignalName, outSignalNameBounds, paths, pathsBounds, defaultDelay,
-                         useDefaultDelay);
-            });
+  pathDelay<&Ieee_vital_timing::Fin>(*this, process, outSignal, outFirst, outOffset, outDriver, glitchData,
+                                     outSignalName, outSignalNameBounds, outTemp, paths, pathsBounds, defaultDelay,
+                                     mode, xOn, msgOn, msgSeverity, negPreemptOn, useDefaultDelay, rejectFastPath);
 }
 
 // ---- VitalWireDelay and VitalSignalDelay ------------------------------------------------------

@@ -324,12 +324,7 @@ void Ieee_vital_timing::FUH(Zelk__s7* process, const char* otherSignalName,
   if (!violationFlag) write(process, message, " POSSIBLE");
   write(process, message, skewPhase == InPhase ? Text(" IN PHASE ") : Text(" OUT OF PHASE "));
   write(process, message, "SKEW VIOLATION ON ");
-  write(process, message, Text(lateSignalName, lateSignalNameBounds));
-  if (otherSignalNameBounds && otherSignalNameBounds->length() > 0) {
-    write(process, message, " WITH RESPECT TO ");
-    write(process, message, Text(otherSignalName, otherSignalNameBounds));
-  }
-  write(process, message, ";\n");
+  writeSignalNames(process, message, lateSignalName, lateSignalNameBounds, otherSignalName, otherSignalNameBounds);
   write(process, message, " At : ");
   writeNs(process, message, occurrenceTime);
   write(process, message, "; Skew Limit : ");

@@ -9,16 +9,25 @@
 //   -stop-level LEVEL  note, warning, error, failure (the default) or none
 //   -i                 stay in the console after -run and -tclbatch
 //   -h, --help         the usage; --version the version
-// -run and -tclbatch may be repeated and are carried out in the order given. Without either,
-// commands are read from standard input (with a prompt when it is a terminal).
+// Each option may be given once; -run and -tclbatch are carried out in the order given. Without
+// either, commands are read from standard input (with a prompt when it is a terminal).
+//
+// A stop of the design (a report at the stop level, an errorStop, a fatal error) ends the run
+// with the line "stopped at <time>: <reason>" on standard output, and `run` returns the reason.
+// Ctrl-C (handled from start-up on) stops a run at the end of its cycle, ends the Tcl command
+// being evaluated and, at the prompt, discards the line being typed; a second Ctrl-C while the
+// first is still being handled ends the program.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "kernel/base.h"
+
 class Zelk__s1;
 class Zelk__s6;
+class ZelkType;
 
 namespace ZelkConsole {
 
@@ -37,5 +46,25 @@ std::vector<Zelk__s1*> allSignals();
 std::string signalPath(const Zelk__s1* signal);
 // Case-blind Tcl glob match of a path.
 bool pathMatches(const std::string& path, const std::string& pattern);
+
+// A signal or a part of one: an element, a slice or a record field, as `value` and `trace add`
+// name it: "/tavrin_test/UUT/my_tavrin/dr_sram(64)", "/tavrin_test/vccaux(9)",
+// "/tavrin_test/vccaux(9 downto 6)", "/design/rec.a", "/design/grid(1,2)".
+struct SignalPart {
+  Zelk__s1* signal = nullptr;
+  const ZelkType* type = nullptr;        // the part's type
+  std::vector<ZelkConstraints> bounds;   // an array part's bounds, one per dimension; empty
+                                         // for the type's own
+  int32_t offset = 0;                    // byte offset of the part in the signal's value
+  std::string name;                      // the name the trace declares: the signal's name with
+                                         // the element and field selectors ("dr_sram(64)"); a
+                                         // slice keeps its prefix's name and shows its range
+  const ZelkConstraints* boundsPointer() const { return bounds.empty() ? nullptr : bounds.data(); }
+};
+// The part of a signal that `path` names (the whole signal when it names one); false with a
+// message in `error` when it names none.
+bool findSignalPart(const std::string& path, SignalPart& part, std::string& error);
+// The value of a part as `value` shows it.
+std::string partImage(const SignalPart& part);
 
 }  // namespace ZelkConsole

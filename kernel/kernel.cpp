@@ -1,11 +1,10 @@
 #include "kernel/kernel.h"
 
-#include <cctype>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "kernel/files.h"
 #include "kernel/header_ops.h"
 #include "kernel/process.h"
 #include "kernel/simulator.h"
@@ -24,80 +23,122 @@ const char* severityName(ZelkSeverity s) {
   return "Error";
 }
 
-struct TimeUnit {
-  const char* name;
-  int64_t fs;
-};
-constexpr TimeUnit kUnits[] = {{"fs", 1},
-                               {"ps", 1000},
-                               {"ns", 1000000},
-                               {"us", 1000000000},
-                               {"ms", 1000000000000},
-                               {"sec", 1000000000000000},
-                               {"min", 60000000000000000},
-                               {"hr", 3600000000000000000}};
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Digits with single underscores between them, appended to `out` without the underscores.
+bool readDigits(const std::string& text, std::size_t& i, std::string& out) {
+  if (i >= text.size() || !isDigit(text[i])) return false;
+  out += text[i++];
+  while (i < text.size()) {
+    if (isDigit(text[i])) out += text[i++];
+    else if (text[i] == '_' && i + 1 < text.size() && isDigit(text[i + 1])) ++i;
+    else break;
+  }
+  return true;
+}
+
+const ZelkTimeUnit* findUnit(const std::string& name) {
+  for (const ZelkTimeUnit& u : ZelkTimeUnits)
+    if (ZelkUtils::strcasecmp(name.c_str(), u.name) == 0) return &u;
+  return nullptr;
+}
+
+// digits * 10^-scale * unit, rounded to the nearest whole number (halves away from zero), in
+// `out`; false beyond TIME'HIGH.
+bool scaleDecimal(std::string digits, int64_t scale, int64_t unit, int64_t& out) {
+  using U128 = unsigned __int128;
+  std::size_t first = digits.find_first_not_of('0');
+  digits = first == std::string::npos ? std::string() : digits.substr(first);
+  // 19 significant digits hold every TIME'HIGH in fs; further ones are below the femtosecond
+  // unless the exponent scales them up, which then overflows anyway.
+  if (digits.size() > 19) {
+    scale -= int64_t(digits.size() - 19);
+    digits.resize(19);
+  }
+  constexpr U128 kHigh = U128(INT64_MAX);
+  U128 value = 0;
+  for (char c : digits) value = value * 10 + U128(c - '0');
+  value *= U128(unit);  // below 10^19 * 3.6 * 10^18: fits
+  if (value == 0) {
+    out = 0;
+    return true;
+  }
+  for (; scale < 0; ++scale) {
+    if (value > kHigh / 10) return false;
+    value *= 10;
+  }
+  if (scale > 0) {
+    if (scale > 38) {
+      out = 0;  // below 10^38 / 10^39 fs
+      return true;
+    }
+    U128 divisor = 1;
+    for (int64_t k = 0; k < scale; ++k) divisor *= 10;
+    U128 rest = value % divisor;
+    value /= divisor;
+    if (rest >= divisor - rest) ++value;
+  }
+  if (value > kHigh) return false;
+  out = int64_t(value);
+  return true;
+}
+
 }  // namespace
 
 std::string ZelkFormatTime(int64_t fs) {
   // fs .. sec only: the largest that keeps the value whole.
-  const TimeUnit* best = &kUnits[0];
-  for (int i = 1; i < 6; ++i)
-    if (fs % kUnits[i].fs == 0) best = &kUnits[i];
-  if (fs == 0) best = &kUnits[0];
+  const ZelkTimeUnit* best = &ZelkTimeUnits[0];
+  if (fs != 0)
+    for (int i = 1; i < 6; ++i)
+      if (fs % ZelkTimeUnits[i].fs == 0) best = &ZelkTimeUnits[i];
   return ZelkString::itoa(fs / best->fs).str() + " " + best->name;
 }
 
 bool ZelkParseTime(const std::string& text, int64_t& fs, std::string& error, const char* defaultUnit) {
+  auto refuse = [&](const char* why) {
+    error = "bad time \"" + text + "\": " + why;
+    return false;
+  };
+  auto badForm = [&] {
+    std::string units;
+    for (const ZelkTimeUnit& u : ZelkTimeUnits) units += std::string(units.empty() ? "" : " ") + u.name;
+    return refuse(("expected a number and one of the units " + units).c_str());
+  };
   std::size_t i = 0, n = text.size();
-  while (i < n && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-  std::size_t start = i;
-  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-  bool digits = false;
-  while (i < n && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.' || text[i] == '_')) {
-    digits = digits || std::isdigit(static_cast<unsigned char>(text[i]));
+  while (i < n && isBlank(text[i])) ++i;
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  std::string digits;
+  if (!readDigits(text, i, digits)) return badForm();
+  int64_t scale = 0;
+  if (i < n && text[i] == '.') {
     ++i;
+    std::size_t before = digits.size();
+    if (!readDigits(text, i, digits)) return badForm();
+    scale = int64_t(digits.size() - before);
   }
-  if (i < n && (text[i] == 'e' || text[i] == 'E') && i + 1 < n &&
-      (std::isdigit(static_cast<unsigned char>(text[i + 1])) || text[i + 1] == '-' || text[i + 1] == '+')) {
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
-    if (text[i] == '-' || text[i] == '+') ++i;
-    while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+    bool down = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) down = text[i++] == '-';
+    std::string exponent;
+    if (!readDigits(text, i, exponent)) return badForm();
+    // An exponent of more than four digits is far beyond TIME's range either way.
+    int64_t e = exponent.size() > 4 ? 99999 : std::stoll(exponent);
+    scale += down ? e : -e;
   }
-  if (!digits) {
-    error = "bad time \"" + text + "\": expected a number and a unit (fs ps ns us ms sec)";
-    return false;
-  }
-  std::string number;
-  for (std::size_t k = start; k < i; ++k)
-    if (text[k] != '_') number += text[k];
-  while (i < n && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-  std::string unit = text.substr(i);
-  while (!unit.empty() && std::isspace(static_cast<unsigned char>(unit.back()))) unit.pop_back();
-  if (unit.empty()) unit = defaultUnit ? defaultUnit : "fs";
-  const TimeUnit* found = nullptr;
-  for (const TimeUnit& u : kUnits) {
-    std::string lower;
-    for (char c : unit) lower += char(std::tolower(static_cast<unsigned char>(c)));
-    if (lower == u.name || (lower == "s" && std::strcmp(u.name, "sec") == 0)) found = &u;
-  }
-  if (!found) {
-    error = "bad time unit \"" + unit + "\": expected fs, ps, ns, us, ms, sec, min or hr";
-    return false;
-  }
-  double value = std::strtod(number.c_str(), nullptr);
-  double product = std::round(value * double(found->fs));
-  if (!(std::fabs(product) < 9.2e18)) {
-    error = "time \"" + text + "\" is out of range";
-    return false;
-  }
-  // Integers are multiplied exactly where they fit.
-  bool integral = number.find_first_of(".eE") == std::string::npos;
-  if (integral) {
-    long long whole = std::strtoll(number.c_str(), nullptr, 10);
-    fs = int64_t(whole) * found->fs;
-  } else {
-    fs = int64_t(product);
-  }
+  while (i < n && isBlank(text[i])) ++i;
+  std::size_t unitStart = i;
+  while (i < n && !isBlank(text[i])) ++i;
+  std::string unitName = text.substr(unitStart, i - unitStart);
+  while (i < n && isBlank(text[i])) ++i;
+  if (i != n) return badForm();
+  const ZelkTimeUnit* unit = findUnit(unitName.empty() ? std::string(defaultUnit ? defaultUnit : "fs") : unitName);
+  if (!unit) return badForm();
+  int64_t magnitude = 0;
+  if (!scaleDecimal(digits, scale, unit->fs, magnitude)) return refuse("beyond the range of TIME");
+  fs = negative ? -magnitude : magnitude;
   return true;
 }
 

@@ -66,9 +66,27 @@ class ZelkKernel : public ZelkReportSink {
 
 extern ZelkKernel globalKernel;
 
+// The units of TIME as package STANDARD declares them, with their value in femtoseconds. The
+// one table that TIME's type, the time images and the time parser use.
+struct ZelkTimeUnit {
+  const char* name;
+  int64_t fs;
+};
+inline constexpr ZelkTimeUnit ZelkTimeUnits[] = {{"fs", 1},
+                                                 {"ps", 1000},
+                                                 {"ns", 1000000},
+                                                 {"us", 1000000000},
+                                                 {"ms", 1000000000000},
+                                                 {"sec", 1000000000000000},
+                                                 {"min", 60000000000000000},
+                                                 {"hr", 3600000000000000000}};
+
 // A time as reports and the console write it: in the largest of fs, ps, ns, us, ms, sec that
 // keeps it whole ("0 fs", "670100 ps", "20 ns").
 std::string ZelkFormatTime(int64_t fs);
-// Parses a time such as "200 us", "200us", "1.5 ns" or "10" (with `defaultUnit`) into fs;
-// false with a message in `error` ("bad time unit ...") when it is not one.
+// Parses a time into fs: an optional sign, a decimal literal (digits with single underscores
+// between them, an optional fraction and exponent: "200", "1.5", "1_000", "2e3"), then one of
+// the units of ZelkTimeUnits, without regard to case and with or without a space ("200 us",
+// "200us"); a number alone is in `defaultUnit`. The value is rounded to the nearest fs. Any
+// other text is refused with one message in `error`: 'bad time "<text>": expected ...'.
 bool ZelkParseTime(const std::string& text, int64_t& fs, std::string& error, const char* defaultUnit = "ns");

@@ -32,6 +32,13 @@ enum class ZelkStopReason {
   Fatal,          // a fatal error ended the simulation
 };
 
+// What asked for a stop of the design (a run that ends with ZelkStopReason::Stopped).
+enum class ZelkStopCause {
+  None,
+  StopLevel,  // a report at or above the stop level
+  ErrorStop,  // errorStop
+};
+
 class ZelkSimulator {
  public:
   static ZelkSimulator& instance();
@@ -66,7 +73,16 @@ class ZelkSimulator {
   void noteFatal() { m_fatal = true; }
   bool fatalHappened() const { return m_fatal; }
   bool errorStopHappened() const { return m_errorStop; }
-  void noteErrorStop() { m_errorStop = true; m_stopRequested = true; }
+  void noteErrorStop() {
+    m_errorStop = true;
+    m_stopRequested = true;
+    if (m_stopCause == ZelkStopCause::None) m_stopCause = ZelkStopCause::ErrorStop;
+  }
+  // The first stop the design asked for since clearStopCause(), and for StopLevel the
+  // severity of that report; the console announces it after the run.
+  ZelkStopCause stopCause() const { return m_stopCause; }
+  int32_t stopSeverity() const { return m_stopSeverity; }
+  void clearStopCause() { m_stopCause = ZelkStopCause::None; }
   bool stopLevelHappened() const { return m_stopLevelHit; }
 
   // Elaboration side.
@@ -91,6 +107,7 @@ class ZelkSimulator {
   void scheduleTimed(Zelk__s2* driver, int64_t time);
   void processWait(Zelk__s7* process, int64_t delay);
   void setObserver(ZelkSimObserver* observer) { m_observer = observer; }
+  ZelkSimObserver* observer() const { return m_observer; }
 
   // Objects the kernel makes for the design (concurrent assignments, wait records): they
   // live for the whole program, or until the test reset.
@@ -137,7 +154,7 @@ class ZelkSimulator {
   void attachLateDrivers();
   void finishElaboration();
   void prepareDriver(Zelk__s2* driver, ZelkNet* net);
-  void checkDriverCount(const ZelkNet& net);
+  bool checkDriverCount(const ZelkNet& net);
 
   std::unique_ptr<Impl> m_impl;
   std::vector<Zelk__s2*> m_deltaDrivers;  // drivers with a zero-delay transaction
@@ -156,5 +173,7 @@ class ZelkSimulator {
   bool m_fatal = false;
   bool m_errorStop = false;
   bool m_stopLevelHit = false;
+  ZelkStopCause m_stopCause = ZelkStopCause::None;
+  int32_t m_stopSeverity = 0;
   std::atomic<bool> m_break{false};
 };

@@ -2,6 +2,7 @@
 #include <cfloat>
 #include <string>
 
+#include "kernel/kernel.h"
 #include "kernel/types.h"
 
 namespace {
@@ -35,15 +36,15 @@ ZelkIntegerType integerType("integer", "", INT32_MIN, INT32_MAX, Zelk::Ascending
 ZelkIntegerType naturalType("natural", "", 0, INT32_MAX, Zelk::Ascending, &integerType);
 ZelkIntegerType positiveType("positive", "", 1, INT32_MAX, Zelk::Ascending, &integerType);
 ZelkFloatType realType("real", "", -DBL_MAX, DBL_MAX, Zelk::Ascending, nullptr);
+// TIME's units: the kernel's one table of them.
+std::vector<ZelkPhysicalType::Unit> timeUnits() {
+  std::vector<ZelkPhysicalType::Unit> units;
+  for (const ZelkTimeUnit& u : ZelkTimeUnits) units.push_back({u.name, u.fs});
+  return units;
+}
+
 ZelkPhysicalType timeType("time", "", -ZelkStandardPkg::MaxLongLong, ZelkStandardPkg::MaxLongLong, Zelk::Ascending,
-                          {{"fs", 1},
-                           {"ps", 1000},
-                           {"ns", 1000000},
-                           {"us", 1000000000},
-                           {"ms", 1000000000000},
-                           {"sec", 1000000000000000},
-                           {"min", 60000000000000000},
-                           {"hr", 3600000000000000000}});
+                          timeUnits());
 ZelkStringType stringType("string", "", &characterType, &positiveType);
 ZelkBitVectorType bitVectorType("bit_vector", "", &bitType, &naturalType);
 ZelkEnumType stdUlogicType("std_ulogic", "", "'U' 'X' '0' '1' 'Z' 'W' 'L' 'H' '-'");

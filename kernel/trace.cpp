@@ -91,9 +91,10 @@ bool ZelkVcdTrace::open(const std::string& path, std::string& error) {
   }
   m_file = f;
   m_path = path;
+  m_failure.clear();
   m_started = false;
-  m_signals.clear();
-  m_signalSet.clear();
+  m_items.clear();
+  m_itemKeys.clear();
   m_scopes.clear();
   m_vars.clear();
   m_decls.clear();
@@ -106,8 +107,27 @@ bool ZelkVcdTrace::open(const std::string& path, std::string& error) {
 }
 
 bool ZelkVcdTrace::add(Zelk__s1* signal) {
-  if (!signal || !m_signalSet.insert(signal).second) return false;
-  m_signals.push_back(signal);
+  if (!signal) return false;
+  ZelkConsole::SignalPart whole;
+  whole.signal = signal;
+  whole.type = signal->type();
+  whole.name = signal->declName();
+  if (const ZelkConstraints* b = signal->constraints()) {
+    const auto* a = dynamic_cast<const ZelkBaseArrayType*>(signal->type());
+    int32_t dims = a && a->dimensions() > 0 ? a->dimensions() : 1;
+    whole.bounds.assign(b, b + dims);
+  }
+  return add(whole);
+}
+
+bool ZelkVcdTrace::add(const ZelkConsole::SignalPart& part) {
+  if (!part.signal) return false;
+  std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(part.signal)) + " " + part.name + " " +
+                    std::to_string(part.offset);
+  for (const ZelkConstraints& b : part.bounds)
+    key += " " + std::to_string(b.left()) + ":" + std::to_string(b.right());
+  if (!m_itemKeys.insert(key).second) return false;
+  m_items.push_back(part);
   return true;
 }
 
@@ -202,9 +222,10 @@ void ZelkVcdTrace::start() {
   ZelkSimulator& sim = ZelkSimulator::instance();
   std::unordered_map<const void*, std::size_t> byKey;
   std::vector<Part> parts;
-  for (Zelk__s1* s : m_signals) {
+  for (const ZelkConsole::SignalPart& item : m_items) {
+    Zelk__s1* s = item.signal;
     parts.clear();
-    cutIntoParts(s->type(), s->constraints(), 0, reference(s->declName()), parts);
+    cutIntoParts(item.type, item.boundsPointer(), item.offset, reference(item.name), parts);
     ZelkNet* net = s->net();
     int32_t size = net ? net->size() : s->size();
     // Parts that would lie outside the value are left out (a value smaller than its type).
@@ -224,20 +245,19 @@ void ZelkVcdTrace::start() {
       m_nets.push_back({net, s, {}, false});
       byKey.emplace(key, ni);
     }
-    // A signal collapsed into a net already traced shares its identifier codes.
-    bool share = !fresh && m_nets[ni].vars.size() == parts.size();
-    for (std::size_t k = 0; share && k < parts.size(); ++k) {
-      const Var& v = m_vars[m_nets[ni].vars[k]];
-      share = v.encoding == parts[k].encoding && v.offset == parts[k].offset && v.elements == parts[k].elements;
-    }
     std::string scope = s->region() ? s->region()->path() : std::string();
     if (scope.empty()) scope = "/" + std::string(s->region() ? s->region()->declName() : "_top");
     for (std::size_t k = 0; k < parts.size(); ++k) {
       const Part& p = parts[k];
-      std::size_t vi;
-      if (share) {
-        vi = m_nets[ni].vars[k];
-      } else {
+      // A signal collapsed into a net already traced, or a part of a signal already traced,
+      // shares the identifier code of the same bytes.
+      std::size_t vi = SIZE_MAX;
+      if (!fresh)
+        for (std::size_t known : m_nets[ni].vars) {
+          const Var& v = m_vars[known];
+          if (v.encoding == p.encoding && v.offset == p.offset && v.elements == p.elements) vi = known;
+        }
+      if (vi == SIZE_MAX) {
         vi = m_vars.size();
         m_vars.push_back({nextCode(), p.encoding, p.offset, p.elements, std::string()});
         m_nets[ni].vars.push_back(vi);
@@ -264,7 +284,7 @@ void ZelkVcdTrace::start() {
     net->traced = true;
   }
   writeHeader(sim.now());
-  sim.setObserver(this);
+  if (m_file) sim.setObserver(this);  // unless writing the header failed
 }
 
 void ZelkVcdTrace::writeHeader(int64_t time) {
@@ -272,8 +292,8 @@ void ZelkVcdTrace::writeHeader(int64_t time) {
   std::time_t t = std::time(nullptr);
   std::tm tm{};
   if (localtime_r(&t, &tm)) std::strftime(date, sizeof date, "%Y-%m-%d %H:%M:%S", &tm);
-  std::fprintf(m_file, "$date\n\t%s\n$end\n$version\n\ttavrin_test simulation kernel\n$end\n$timescale\n\t1 fs\n$end\n",
-               date);
+  std::string text = std::string("$date\n\t") + date +
+                     "\n$end\n$version\n\ttavrin_test simulation kernel\n$end\n$timescale\n\t1 fs\n$end\n";
 
   // The scope tree, from the regions' paths in the order the signals came.
   struct Node {
@@ -308,20 +328,22 @@ void ZelkVcdTrace::writeHeader(int64_t time) {
   auto emit = [&](auto& self, std::size_t n) -> void {
     for (std::size_t i : nodes[n].decls) {
       const Decl& d = m_decls[i];
-      if (!d.comment.empty()) std::fprintf(m_file, "$comment %s $end\n", d.comment.c_str());
-      std::fprintf(m_file, "$var %s %d %s %s $end\n", d.kind, int(d.bits), m_vars[d.var].code.c_str(), d.name.c_str());
+      if (!d.comment.empty()) text += "$comment " + d.comment + " $end\n";
+      text += std::string("$var ") + d.kind + " " + std::to_string(d.bits) + " " + m_vars[d.var].code + " " + d.name +
+              " $end\n";
     }
     for (std::size_t c : nodes[n].children) {
-      std::fprintf(m_file, "$scope module %s $end\n", reference(nodes[c].name).c_str());
+      text += "$scope module " + reference(nodes[c].name) + " $end\n";
       self(self, c);
-      std::fprintf(m_file, "$upscope $end\n");
+      text += "$upscope $end\n";
     }
   };
   emit(emit, 0);
-  std::fprintf(m_file, "$enddefinitions $end\n#%lld\n$dumpvars\n", static_cast<long long>(time));
+  text += "$enddefinitions $end\n#" + std::to_string(time) + "\n$dumpvars\n";
+  put(text);
   m_lastTime = time;
   for (NetVars& nv : m_nets) writeChanges(nv, true, time);
-  std::fprintf(m_file, "$end\n");
+  put("$end\n");
 }
 
 void ZelkVcdTrace::encode(const Var& v, const unsigned char* value, std::string& out) const {
@@ -372,11 +394,11 @@ void ZelkVcdTrace::writeChanges(NetVars& nv, bool all, int64_t time) {
     encode(v, value, m_line);
     if (!all && m_line == v.written) continue;
     if (time != m_lastTime) {
-      std::fprintf(m_file, "#%lld\n", static_cast<long long>(time));
+      put("#" + std::to_string(time) + "\n");
       m_lastTime = time;
     }
     m_line += '\n';
-    std::fwrite(m_line.data(), 1, m_line.size(), m_file);
+    put(m_line);
     m_line.pop_back();
     v.written.swap(m_line);
   }
@@ -401,8 +423,29 @@ void ZelkVcdTrace::timeStepDone(int64_t time) {
   m_dirty.clear();
 }
 
+void ZelkVcdTrace::put(const std::string& text) {
+  if (!m_file) return;
+  if (std::fwrite(text.data(), 1, text.size(), m_file) != text.size()) fail(errno ? errno : EIO);
+}
+
+void ZelkVcdTrace::fail(int error) {
+  if (m_failure.empty()) m_failure = "cannot write the trace \"" + m_path + "\": " + std::strerror(error);
+  if (m_file) std::fclose(m_file);
+  m_file = nullptr;
+  // The writes in progress find no file and write nothing; open() forgets the rest.
+  stopObserving();
+}
+
+void ZelkVcdTrace::stopObserving() {
+  ZelkSimulator& sim = ZelkSimulator::instance();
+  if (sim.observer() == this) sim.setObserver(nullptr);
+  for (NetVars& nv : m_nets)
+    if (nv.net) nv.net->traced = false;
+  m_started = false;
+}
+
 void ZelkVcdTrace::flush() {
-  if (m_file) std::fflush(m_file);
+  if (m_file && std::fflush(m_file) != 0) fail(errno ? errno : EIO);
 }
 
 void ZelkVcdTrace::close() {
@@ -411,19 +454,19 @@ void ZelkVcdTrace::close() {
   ZelkSimulator& sim = ZelkSimulator::instance();
   timeStepDone(sim.now());
   // The last time, so that the dump covers the whole run.
-  if (sim.now() > m_lastTime) std::fprintf(m_file, "#%lld\n", static_cast<long long>(sim.now()));
-  sim.setObserver(nullptr);
-  for (NetVars& nv : m_nets)
-    if (nv.net) nv.net->traced = false;
-  std::fclose(m_file);
+  if (sim.now() > m_lastTime) put("#" + std::to_string(sim.now()) + "\n");
+  flush();
+  if (!m_file) return;  // the flush failed and closed it
+  std::FILE* file = m_file;
   m_file = nullptr;
-  m_started = false;
-  m_signals.clear();
-  m_signalSet.clear();
+  stopObserving();
+  m_items.clear();
+  m_itemKeys.clear();
   m_scopes.clear();
   m_vars.clear();
   m_decls.clear();
   m_nets.clear();
   m_netIndexById.clear();
   m_dirty.clear();
+  if (std::fclose(file) != 0) fail(errno ? errno : EIO);
 }

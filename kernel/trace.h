@@ -11,6 +11,10 @@
 // vectors; INTEGER as a 32-bit `b` value; REAL as an `r` value; TIME as a 64-bit `b` value;
 // BOOLEAN and BIT as one-bit wires; other enumerations as the literal's position in a 32-bit
 // integer variable, the literal names given in a $comment of the header.
+//
+// Every write, flush and close of the file is checked. When one fails (a full disk), the
+// trace stops: the file is closed, the simulation is no longer observed, and failure() tells
+// the file and the reason, for the console to report.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +23,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "kernel/console.h"
 #include "kernel/simulator.h"
 
 class Zelk__s1;
@@ -42,9 +47,16 @@ class ZelkVcdTrace : public ZelkSimObserver {
 
   // Adds a signal (again: ignored). Returns false when it was already traced.
   bool add(Zelk__s1* signal);
+  // Adds a part of a signal: an element, a slice or a record field (again: ignored).
+  bool add(const ZelkConsole::SignalPart& part);
   // Declares the scope of a region ("/tavrin_test/UUT") even if none of its signals is traced.
   void addScope(const std::string& path);
-  std::size_t signalCount() const { return m_signals.size(); }
+  // The signals and parts added.
+  std::size_t signalCount() const { return m_items.size(); }
+
+  // Empty while every write succeeded; else 'cannot write the trace "<file>": <reason>', and
+  // the trace has stopped.
+  const std::string& failure() const { return m_failure; }
 
   // Writes the header and the values at the current time, then follows the simulation as its
   // observer. Called before a run; does nothing once started. The engine must be initialised
@@ -100,13 +112,18 @@ class ZelkVcdTrace : public ZelkSimObserver {
   // with `all`), preceded by the time when it is not written yet.
   void writeChanges(NetVars& nv, bool all, int64_t time);
   void writeHeader(int64_t time);
+  // Writes to the file; a failed write stops the trace (fail).
+  void put(const std::string& text);
+  void fail(int error);
+  void stopObserving();
 
   std::FILE* m_file = nullptr;
   std::string m_path;
+  std::string m_failure;
   bool m_started = false;
-  std::vector<Zelk__s1*> m_signals;
+  std::vector<ZelkConsole::SignalPart> m_items;  // in the order added
   std::vector<std::string> m_scopes;
-  std::unordered_set<const Zelk__s1*> m_signalSet;
+  std::unordered_set<std::string> m_itemKeys;    // signal address and part name
   std::vector<Var> m_vars;
   std::vector<Decl> m_decls;
   std::vector<NetVars> m_nets;          // one per traced net

@@ -6,10 +6,14 @@
 #include "pelkors/vpkg.h"
 
 #include "ieee/std_logic_1164.h"
+#include "pelkors/vpkg_internal.h"
 
 namespace {
 
-constexpr unsigned char kU = 0, kX = 1, k0 = 2, k1 = 3;
+using vpkg::k0;
+using vpkg::k1;
+using vpkg::kU;
+using vpkg::kX;
 
 // The hexadecimal digits: pattern (left element first), the INIT characters that decode to
 // it, and the character that encodes it.
@@ -138,8 +142,8 @@ char* Pelkor_vpkg::G1Lq(ZelkConstraints* result, const unsigned char* SLV, const
 char* Pelkor_vpkg::G1Ly(ZelkConstraints* result, const unsigned char* SLV, const ZelkConstraints* SLVBounds,
                         int32_t N) {
   const int32_t length = SLVBounds->length();
-  const int32_t n = N > 0 ? N : 0;
-  ZelkStringVar str("str", ZelkStandardPkg::String, MKConstr(n, 1, Zelk::Descending), nullptr, false);
+  const int32_t n = N > 0 ? N : 0;  // the positions the string has
+  ZelkStringVar str("str", ZelkStandardPkg::String, MKConstr(N, 1, Zelk::Descending), nullptr, false);
   char* chars = str.getRawData();
   if (n > 0) std::memset(chars, 0, std::size_t(n));  // CHARACTER'LEFT
   unsigned char nibble[4] = {k0, k0, k0, k0};

@@ -5,20 +5,14 @@
 #include <cstring>
 
 #include "pelkors/vpkg.h"
-#include "std/textio.h"
+#include "pelkors/vpkg_internal.h"
 
 namespace {
 
-constexpr unsigned char kX = 1;
-constexpr unsigned char kRight = 0;  // JUSTIFIED RIGHT
-
-// A literal operand of a concatenation or a WRITE: its characters and bounds 1 to its length.
-struct Text {
-  const char* chars;
-  ZelkConstraints bounds;
-  template <std::size_t N>
-  Text(const char (&s)[N]) : chars(s), bounds(1, int32_t(N - 1), Zelk::Ascending) {}
-};
+using vpkg::kRight;
+using vpkg::kX;
+using vpkg::Text;
+using vpkg::write;
 
 // Every element of the indices high down to low that lies in the vector set to 'X'.
 void setX(unsigned char* data, const ZelkConstraints* bounds, int64_t high, int64_t low) {
@@ -33,12 +27,6 @@ void setX(unsigned char* data, const ZelkConstraints* bounds, int64_t high, int6
 bool equals(const char* s, const ZelkConstraints* b, const char* literal) {
   return ZelkBaseArrayType::Equal(s, b->length(), literal, int32_t(std::strlen(literal)));
 }
-
-// WRITE (message, STRING, RIGHT, 0)
-void write(Zelk__s7* process, ZelkAccessVar& message, const char* s, const ZelkConstraints* b) {
-  StdTextio->Write7(process, message, s, b, kRight, 0);
-}
-void write(Zelk__s7* process, ZelkAccessVar& message, const Text& t) { write(process, message, t.chars, &t.bounds); }
 
 // The number of hexadecimal digits of an address of `length` bits.
 int32_t hexDigits(int32_t length) {
@@ -155,23 +143,23 @@ void Pelkor_vpkg::G1Qm(Zelk__s7* process, const char* Text1, const ZelkConstrain
   write(process, message, kPeriod);
   StdTextio->Write4(process, message, 10, kRight, 0);  // line feed
 
+  // hex(A) or hex(B), then " (hex) ".
   ZelkConstraints hb;
   auto hex = [&](const unsigned char* address, const ZelkConstraints* bounds, int32_t digits) {
     const char* h = G1Ly(&hb, address, bounds, digits);
     write(process, message, h, &hb);
+    write(process, message, kHex);
   };
   switch (Kind) {
     case read_a_write_b:
       write(process, message, kReadOn);
       hex(AddressA, AddressABounds, string_length_a);
-      write(process, message, kHex);
       write(process, message, kPortA);
       write(process, message, kCycleA);
       break;
     case read_b_write_a:
       write(process, message, kReadOn);
       hex(AddressB, AddressBBounds, string_length_b);
-      write(process, message, kHex);
       write(process, message, kPortB);
       write(process, message, kCycleB);
       break;
@@ -179,14 +167,10 @@ void Pelkor_vpkg::G1Qm(Zelk__s7* process, const char* Text1, const ZelkConstrain
       write(process, message, kBoth);
       write(process, message, kContents);
       hex(AddressA, AddressABounds, string_length_a);
-      write(process, message, kHex);
       write(process, message, kOfPortA);
       hex(AddressB, AddressBBounds, string_length_b);
-      write(process, message, kHex);
       write(process, message, kUnknown);
       break;
   }
-  ZelkStringVar* line = message.all();
-  globalKernel.report(line->getRawData(), line->length(), Severity);
-  message.deallocate();
+  vpkg::reportAndDeallocate(message, Severity);
 }

@@ -2,18 +2,12 @@
 // a value (of one of five kinds) with a second line the caller words, and the check of the
 // simulator's time resolution.
 #include "pelkors/vpkg.h"
-#include "std/textio.h"
+#include "pelkors/vpkg_internal.h"
 
 namespace {
 
-constexpr unsigned char kRight = 0;  // JUSTIFIED RIGHT
-
-struct Text {
-  const char* chars;
-  ZelkConstraints bounds;
-  template <std::size_t N>
-  Text(const char (&s)[N]) : chars(s), bounds(1, int32_t(N - 1), Zelk::Ascending) {}
-};
+using vpkg::kRight;
+using vpkg::Text;
 
 // A STRING argument: its characters and bounds.
 struct Str {
@@ -29,7 +23,7 @@ void attributeMessage(Zelk__s7* process, Str header, Str attribute, Str element,
   static const Text kAttribute(" The attribute "), kOn(" on "), kInstance(" instance "), kSetTo(" is set to  ");
   Std_textio& io = *StdTextio;
   ZelkAccessVar message("message", &io.Line);
-  auto write = [&](const char* s, const ZelkConstraints* b) { io.Write7(process, message, s, b, kRight, 0); };
+  auto write = [&](const char* s, const ZelkConstraints* b) { vpkg::write(process, message, s, b); };
   write(header.chars, header.bounds);
   write(kAttribute.chars, &kAttribute.bounds);
   write(attribute.chars, attribute.bounds);
@@ -48,9 +42,7 @@ void attributeMessage(Zelk__s7* process, Str header, Str attribute, Str element,
   second(io, message);
   write(suffix.chars, suffix.bounds);
   write(closing.chars, closing.bounds);
-  ZelkStringVar* line = message.all();
-  globalKernel.report(line->getRawData(), line->length(), severity);
-  message.deallocate();
+  vpkg::reportAndDeallocate(message, severity);
 }
 
 }  // namespace

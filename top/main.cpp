@@ -1,5 +1,10 @@
 // The start-up of the simulation: the package objects in their order, the top region `_top`
 // with the elaboration of the test bench, and the hand-over to the kernel's run and console.
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "kernel/simulator.h"
 #include "kernel/zelk.h"
 
 #include "ieee/std_logic_1164.h"
@@ -23,17 +28,18 @@ class _top : public Zelk__s6 {
   ZelkConfigDecl* topModuleInstantiate() override;
 };
 
-// Elaborates the design below the top region and returns its configuration.
+// Elaborates the design below the top region and returns its configuration. When the
+// elaboration fails, the configuration is freed before the error continues.
 ZelkConfigDecl* _top::topModuleInstantiate() {
-  auto* configuration = new ZelkConfigDecl("default");
+  auto configuration = std::make_unique<ZelkConfigDecl>("default");
   configuration->registerBrolLibList("pelkors_ver");
   Zelk__s6* testbench = createWork_tavrin_test_testbench_arch("tavrin_test");
   testbench->constructPorts();
   testbench->checkTopLevelPortsConstrainted();
   testbench->vhdlArchImplement();
-  testbench->architectureInstantiate(configuration);
+  testbench->architectureInstantiate(configuration.get());
   addChild(testbench);
-  return configuration;
+  return configuration.release();
 }
 
 namespace {
@@ -50,7 +56,8 @@ int main(int argc, char** argv) {
   ZelkDesign::initDesign();
   globalKernel.getOptions(argc, argv);
   try {
-    // The packages in the order that lets each constructor read the ones above it.
+    // The packages in the order that lets each constructor read the ones above it, one line
+    // each.
     IeeeStd_logic_1164 = buildPackage<Ieee_std_logic_1164>("std_logic_1164");
     StdTextio = buildPackage<Std_textio>("TEXTIO");
     IeeeVital_timing = buildPackage<Ieee_vital_timing>("VITAL_Timing");
@@ -63,14 +70,22 @@ int main(int argc, char** argv) {
     PelkorVcomponents = buildPackage<Pelkor_vcomponents>("VCOMPONENTS");
     IeeeStd_logic_textio = buildPackage<Ieee_std_logic_textio>("STD_LOGIC_TEXTIO");
 
-    Zelk__s6* top = new _top();
+    // The top region lives to the end of the program, given to the kernel with the design
+    // below it; freed only when the elaboration fails.
+    auto top = std::unique_ptr<Zelk__s6>(new _top());
     ZelkConfigDecl* configuration = top->topModuleInstantiate();
-    return globalKernel.runTcl(configuration, top, "_top", argc, argv);
+    return globalKernel.runTcl(configuration, top.release(), "_top", argc, argv);
   } catch (ZelkError& e) {
-    try {
-      globalKernel.error(e, "", "", "");
-    } catch (...) {
+    // The kernel reports a fatal error where it raises it; any other is reported here.
+    if (!ZelkSimulator::instance().fatalHappened()) {
+      try {
+        globalKernel.error(e, "", "", "");
+      } catch (...) {
+      }
     }
+    return 1;
+  } catch (std::exception& e) {
+    globalKernel.fatalError(("unexpected failure: " + std::string(e.what())).c_str());
     return 1;
   } catch (...) {
     globalKernel.fatalError();

@@ -61,6 +61,17 @@ TEST_F(Tables, TruthTableGivesTheOutputsOfTheFirstMatchingRow) {
     EXPECT_EQ(rb.direction(), Zelk::Descending);
     EXPECT_TRUE(reports.empty());
   }
+  // Rows and columns count from the table's own bounds; column 0 is matched against DataIn's
+  // left element whatever the directions.
+  Table shifted = kTwoByTwo;
+  shifted.bounds[0].setConstraints(5, 8, Zelk::Ascending);
+  shifted.bounds[1].setConstraints(9, 6, Zelk::Descending);
+  for (const Case& c : cases) {
+    Vec d(c.dataIn, Zelk::Ascending);
+    ZelkConstraints rb;
+    const unsigned char* v = p().Giw(&rb, shifted.data(), shifted.bounds, d.data(), d.b());
+    EXPECT_EQ(text(v, rb.length()), c.outputs) << "shifted bounds, " << c.dataIn;
+  }
   // The scalar function gives the last output column and says the result has too few elements.
   Vec d("00");
   unsigned char y = 0;
@@ -221,6 +232,28 @@ TEST_F(Tables, StateTableSymbolsAndTheKeptOutput) {
     Vec prev(c.previous), d(c.dataIn), r(c.result);
     p().Gjd(nullptr, r.data(), r.b(), prev.data(), prev.b(), t.data(), t.bounds, d.data(), d.b(), 1);
     EXPECT_EQ(r.str(), c.after) << c.previous << "->" << c.dataIn << " with " << c.result;
+  }
+}
+
+TEST_F(Tables, StateTableWithTwoStatesMatchesTheLeftOfResultAndFillsItsRight) {
+  // D | Q1 Q0 | Q1+ Q0+: the state columns take Result(0) and Result(1), the outputs pair with
+  // Result from the right, 'S' keeping To_X01 of the element it pairs with.
+  const Table t = {"11001", "0--SS", "-0101"};
+  struct Case {
+    const char* dataIn;
+    const char* result;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"1", "10", "01"}, {"1", "01", "01"}, {"0", "HL", "10"}, {"0", "Z1", "X1"}, {"1", "Z1", "XX"},
+  };
+  for (const Case& c : cases) {
+    Vec prev("X"), d(c.dataIn), r(c.result);
+    const auto reports = reportsOf([&] {
+      p().Gjd(nullptr, r.data(), r.b(), prev.data(), prev.b(), t.data(), t.bounds, d.data(), d.b(), 2);
+    });
+    EXPECT_EQ(r.str(), c.after) << c.dataIn << " with " << c.result;
+    EXPECT_TRUE(reports.empty());
   }
 }
 

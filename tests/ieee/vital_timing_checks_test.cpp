@@ -34,16 +34,10 @@ class VitalChecks : public testdesign::Fixture {
     period.assign(pinit.value(), pinit.value() + pinit.size());
   }
 
-  void stimulus(std::vector<Step> script) {
-    auto* p = process(":stim", [this, script](Proc& self) {
-      while (next < script.size() && script[next].at == sim().now()) {
-        Zelk__s2* drv = script[next].clock ? clkDriver : dDriver;
-        drv->valueBuffer()[0] = code(script[next].value);
-        drv->__f24(0, 1, 0);
-        ++next;
-      }
-      if (next < script.size()) self.waitFor(script[next].at - sim().now());
-    });
+  void stimulus(const std::vector<Step>& script) {
+    std::vector<Assign> steps;
+    for (const Step& s : script) steps.push_back({s.at, s.clock ? &clkDriver : &dDriver, 0, s.value});
+    auto* p = process(":stim", play(std::move(steps)));
     dDriver = p->drive(d);
     clkDriver = p->drive(clk);
   }
@@ -81,7 +75,6 @@ class VitalChecks : public testdesign::Fixture {
   char dInit = '0';
   Zelk__s1 d, clk;
   Zelk__s2 *dDriver = nullptr, *clkDriver = nullptr;
-  std::size_t next = 0;
   std::vector<unsigned char> timing, period;
   std::vector<int64_t> xs;
   const Str dName{"D"}, clkName{"CLK"}, header{"u1:"};

@@ -1,6 +1,7 @@
 // VITAL_Timing: Minimum, Maximum, VitalMessage, VitalError, VitalExtendToFillDelay and
 // VitalCalcDelay.
 #include <array>
+#include <initializer_list>
 
 #include "tests/ieee/vital_timing_test.h"
 
@@ -31,21 +32,26 @@ TEST(VitalTimingDelay, MinimumAndMaximumAreSigned) {
   EXPECT_EQ(p.F83(kTimeHigh, -kTimeHigh), kTimeHigh);
 }
 
+// VitalCalcDelay(NewVal, OldVal, delay) of one form over a table of value pairs.
+struct CalcCase {
+  char newVal, oldVal;
+  int64_t expected;
+};
+using CalcDelay = int64_t (Ieee_vital_timing::*)(unsigned char, unsigned char, const unsigned char*);
+void expectCalcDelays(CalcDelay calc, const unsigned char* delay, std::initializer_list<CalcCase> cases) {
+  for (const CalcCase& c : cases)
+    EXPECT_EQ((pkg().*calc)(code(c.newVal), code(c.oldVal), delay), c.expected) << c.newVal << " after " << c.oldVal;
+}
+
 // VitalCalcDelay on (tr01 5 ns, tr10 7 ns): chosen by NewVal, then by OldVal.
 TEST(VitalTimingDelay, CalcDelay01OverTheValueClasses) {
   Ieee_vital_timing& p = pkg();
   const auto d = delays<2>({5 * ns, 7 * ns});
-  struct Case {
-    char newVal, oldVal;
-    int64_t expected;
-  };
-  const Case cases[] = {
-      {'1', 'U', 5 * ns}, {'1', 'Z', 5 * ns}, {'H', '0', 5 * ns}, {'L', '1', 7 * ns}, {'0', 'X', 7 * ns},
-      {'Z', '0', 5 * ns}, {'Z', 'L', 5 * ns}, {'Z', 'H', 7 * ns}, {'Z', 'X', 7 * ns}, {'Z', 'Z', 7 * ns},
-      {'X', 'Z', 5 * ns}, {'-', 'U', 7 * ns}, {'W', '1', 7 * ns}, {'U', '0', 5 * ns}, {'X', 'W', 7 * ns},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(p.G7y(code(c.newVal), code(c.oldVal), d.data()), c.expected) << c.newVal << " after " << c.oldVal;
+  expectCalcDelays(
+      &Ieee_vital_timing::G7y, d.data(),
+      {{'1', 'U', 5 * ns}, {'1', 'Z', 5 * ns}, {'H', '0', 5 * ns}, {'L', '1', 7 * ns}, {'0', 'X', 7 * ns},
+       {'Z', '0', 5 * ns}, {'Z', 'L', 5 * ns}, {'Z', 'H', 7 * ns}, {'Z', 'X', 7 * ns}, {'Z', 'Z', 7 * ns},
+       {'X', 'Z', 5 * ns}, {'-', 'U', 7 * ns}, {'W', '1', 7 * ns}, {'U', '0', 5 * ns}, {'X', 'W', 7 * ns}});
   // Min and Max pick by value, not by position: with tr01 the larger the choices swap.
   const auto rev = delays<2>({9 * ns, 2 * ns});
   EXPECT_EQ(p.G7y(code('X'), code('Z'), rev.data()), 2 * ns);
@@ -57,19 +63,12 @@ TEST(VitalTimingDelay, CalcDelay01OverTheValueClasses) {
 // VitalCalcDelay on (tr01 1, tr10 2, tr0z 3, trz1 4, tr1z 5, trz0 6 ns): chosen by OldVal,
 // then by NewVal.
 TEST(VitalTimingDelay, CalcDelay01ZOverTheValueClasses) {
-  Ieee_vital_timing& p = pkg();
   const auto d = delays<6>({1 * ns, 2 * ns, 3 * ns, 4 * ns, 5 * ns, 6 * ns});
-  struct Case {
-    char newVal, oldVal;
-    int64_t expected;
-  };
-  const Case cases[] = {
-      {'0', '1', 2 * ns}, {'1', '0', 1 * ns}, {'Z', '0', 3 * ns}, {'X', '0', 1 * ns}, {'Z', '1', 5 * ns},
-      {'U', 'H', 2 * ns}, {'0', 'Z', 6 * ns}, {'1', 'Z', 4 * ns}, {'Z', 'Z', 5 * ns}, {'X', 'Z', 4 * ns},
-      {'L', 'X', 6 * ns}, {'1', 'W', 4 * ns}, {'Z', '-', 5 * ns}, {'X', 'U', 2 * ns}, {'H', 'L', 1 * ns},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(p.G7I(code(c.newVal), code(c.oldVal), d.data()), c.expected) << c.newVal << " after " << c.oldVal;
+  expectCalcDelays(
+      &Ieee_vital_timing::G7I, d.data(),
+      {{'0', '1', 2 * ns}, {'1', '0', 1 * ns}, {'Z', '0', 3 * ns}, {'X', '0', 1 * ns}, {'Z', '1', 5 * ns},
+       {'U', 'H', 2 * ns}, {'0', 'Z', 6 * ns}, {'1', 'Z', 4 * ns}, {'Z', 'Z', 5 * ns}, {'X', 'Z', 4 * ns},
+       {'L', 'X', 6 * ns}, {'1', 'W', 4 * ns}, {'Z', '-', 5 * ns}, {'X', 'U', 2 * ns}, {'H', 'L', 1 * ns}});
 }
 
 TEST(VitalTimingDelay, ExtendToFillDelay) {

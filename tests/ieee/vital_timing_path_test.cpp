@@ -104,18 +104,10 @@ class VitalPath : public testdesign::Fixture {
   }
 
   // A's waveform: (time, value) assignments from '0'.
-  void stimulus(std::vector<std::pair<int64_t, char>> script) {
-    Zelk__s2* d = nullptr;
-    auto* p = process(":stim", [this, script, &d = stimDriver](Proc& self) {
-      while (next < script.size() && script[next].first == sim().now()) {
-        d->valueBuffer()[0] = code(script[next].second);
-        d->__f24(0, 1, 0);
-        ++next;
-      }
-      if (next < script.size()) self.waitFor(script[next].first - sim().now());
-    });
-    (void)d;
-    stimDriver = p->drive(a);
+  void stimulus(const std::vector<std::pair<int64_t, char>>& script) {
+    std::vector<Assign> steps;
+    for (const auto& [at, value] : script) steps.push_back({at, &stimDriver, 0, value});
+    stimDriver = process(":stim", play(std::move(steps)))->drive(a);
   }
   // Records Q's events.
   void watchQ() {
@@ -152,7 +144,6 @@ class VitalPath : public testdesign::Fixture {
   Zelk__s1 a, q;  // built in SetUp, once the kernel is cleared
   Zelk__s2* stimDriver = nullptr;
   Zelk__s2* qDriver = nullptr;
-  std::size_t next = 0;
   std::vector<unsigned char> glitch;
   Events events;
   const Str name{"Q"};
@@ -162,51 +153,43 @@ const std::string kGlitch11 =
     "VitalGlitch: GLITCH Detected on port Q ; Preempted Future Value := 1 @ 13 ns; Newly Scheduled Value := 0 @ "
     "15 ns;";
 
-TEST_F(VitalPath, ACleanRiseAfterTheTr01Delay) {
-  stimulus({{10 * ns, '1'}});
+// VitalPathDelay01 by glitch mode, A rising at 10 ns (and falling at 11 ns): Q's events, the
+// reports, and the scheduling record afterwards (it follows what was posted in every mode).
+struct ModeCase {
+  const char* name;
+  std::vector<std::pair<int64_t, char>> a;
+  unsigned char mode;
+  std::vector<Report> reports;
+  Events q;
+  int64_t schedTime;
+  char schedValue;
+};
+const ModeCase kModeCases[] = {
+    {"ACleanRiseAfterTheTr01Delay", {{10 * ns, '1'}}, kOnEvent, {}, {{0, '0'}, {13 * ns, '1'}}, 13 * ns, '1'},
+    {"AGlitchOnEventGoesXWhereThePreemptedChangeWasDue", {{10 * ns, '1'}, {11 * ns, '0'}}, kOnEvent,
+     {{kWarning, kGlitch11}}, {{0, '0'}, {13 * ns, 'X'}, {15 * ns, '0'}}, 15 * ns, '0'},
+    {"AGlitchOnDetectGoesXAtOnce", {{10 * ns, '1'}, {11 * ns, '0'}}, kOnDetect, {{kWarning, kGlitch11}},
+     {{0, '0'}, {11 * ns, 'X'}, {15 * ns, '0'}}, 15 * ns, '0'},
+    {"InertialModeSwallowsThePulse", {{10 * ns, '1'}, {11 * ns, '0'}}, kInertial, {}, {{0, '0'}}, 15 * ns, '0'},
+    {"TransportModeKeepsThePulse", {{10 * ns, '1'}, {11 * ns, '0'}}, kTransport, {},
+     {{0, '0'}, {13 * ns, '1'}, {15 * ns, '0'}}, 15 * ns, '0'},
+};
+
+class VitalPathModes : public VitalPath, public testing::WithParamInterface<ModeCase> {};
+
+TEST_P(VitalPathModes, SchedulesQ) {
+  const ModeCase& c = GetParam();
+  stimulus(c.a);
   watchQ();
-  pathDelay01(kOnEvent);
-  EXPECT_TRUE(run(30 * ns).empty());
-  EXPECT_EQ(events, (Events{{0, '0'}, {13 * ns, '1'}}));
-  EXPECT_EQ(schedTime(), 13 * ns);
-  EXPECT_EQ(schedValue(), '1');
+  pathDelay01(c.mode);
+  EXPECT_EQ(run(30 * ns), c.reports);
+  EXPECT_EQ(events, c.q);
+  EXPECT_EQ(schedTime(), c.schedTime);
+  EXPECT_EQ(schedValue(), c.schedValue);
 }
 
-TEST_F(VitalPath, AGlitchOnEventGoesXWhereThePreemptedChangeWasDue) {
-  stimulus({{10 * ns, '1'}, {11 * ns, '0'}});
-  watchQ();
-  pathDelay01(kOnEvent);
-  EXPECT_EQ(run(30 * ns), (std::vector<Report>{{kWarning, kGlitch11}}));
-  EXPECT_EQ(events, (Events{{0, '0'}, {13 * ns, 'X'}, {15 * ns, '0'}}));
-  EXPECT_EQ(schedTime(), 15 * ns);
-  EXPECT_EQ(schedValue(), '0');
-}
-
-TEST_F(VitalPath, AGlitchOnDetectGoesXAtOnce) {
-  stimulus({{10 * ns, '1'}, {11 * ns, '0'}});
-  watchQ();
-  pathDelay01(kOnDetect);
-  EXPECT_EQ(run(30 * ns), (std::vector<Report>{{kWarning, kGlitch11}}));
-  EXPECT_EQ(events, (Events{{0, '0'}, {11 * ns, 'X'}, {15 * ns, '0'}}));
-}
-
-TEST_F(VitalPath, InertialModeSwallowsThePulseAndTransportKeepsIt) {
-  stimulus({{10 * ns, '1'}, {11 * ns, '0'}});
-  watchQ();
-  pathDelay01(kInertial);
-  EXPECT_TRUE(run(30 * ns).empty());
-  EXPECT_EQ(events, (Events{{0, '0'}}));
-  EXPECT_EQ(schedTime(), 15 * ns);  // the record still follows what was posted
-  EXPECT_EQ(schedValue(), '0');
-}
-
-TEST_F(VitalPath, TransportModeKeepsThePulse) {
-  stimulus({{10 * ns, '1'}, {11 * ns, '0'}});
-  watchQ();
-  pathDelay01(kTransport);
-  EXPECT_TRUE(run(30 * ns).empty());
-  EXPECT_EQ(events, (Events{{0, '0'}, {13 * ns, '1'}, {15 * ns, '0'}}));
-}
+INSTANTIATE_TEST_SUITE_P(ByMode, VitalPathModes, testing::ValuesIn(kModeCases),
+                         [](const testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
 // The value already in effect: nothing posted, LastValue kept; with RejectFastPath the value
 // already pending is not posted again.
@@ -303,6 +286,46 @@ TEST_F(VitalPath, NoNegativePreemptionAtTimeZero) {
   EXPECT_TRUE(run(30 * ns).empty());
   EXPECT_EQ(events, (Events{{1 * ns, '0'}}));
   EXPECT_EQ(schedValue(), '0');
+}
+
+// VitalPathDelay01Z and VitalPathDelay on one output: 'Z' after '1' takes the path's tr1z;
+// the VitalDelayType path takes its one delay.
+TEST_F(VitalPath, TheVitalDelayTypeAnd01ZFormsScheduleThroughTheirPaths) {
+  Ieee_vital_timing& p = pkg();
+  const ZelkRecordType& tz = p.VitalPath01ZType;
+  std::vector<unsigned char> path01z(std::size_t(p.VitalPathArray01ZType.elementSize()));
+  for (int i = 0; i < 6; ++i) storeTime(path01z.data() + tz.fieldOffset(1) + 8 * i, (i + 1) * ns);  // tr1z 5 ns
+  storeTime(path01z.data() + tz.fieldOffset(0), 0);
+  path01z[std::size_t(tz.fieldOffset(2))] = 1;
+  const ZelkRecordType& t = p.VitalPathType;
+  std::vector<unsigned char> path(std::size_t(p.VitalPathArrayType.elementSize()));
+  storeTime(path.data() + t.fieldOffset(0), 0);
+  storeTime(path.data() + t.fieldOffset(1), 2 * ns);
+  path[std::size_t(t.fieldOffset(2))] = 1;
+  const ZelkConstraints one(0, 0, Zelk::Ascending);
+  const ZelkRecordType& g = p.VitalGlitchDataType;
+  storeTime(glitch.data() + g.fieldOffset(0), 0);
+  glitch[std::size_t(g.fieldOffset(2))] = code('1');
+  glitch[std::size_t(g.fieldOffset(3))] = code('1');
+  auto* proc = process(":vital", [&](Proc& self) {
+    switch (self.resumeState++) {
+      case 0: return self.waitFor(10 * ns);
+      case 1:
+        p.G9j(&self, &q, 0, 0, qDriver, glitch.data(), name.p(), name.b(), code('Z'), path01z.data(), &one,
+              p.vitalzerodelay01z.value(), kOnEvent, true, true, kWarning, p.vitaldefaultoutputmap.value(), false,
+              true, false);
+        return self.waitFor(10 * ns);
+      case 2:
+        p.G8f(&self, &q, 0, 0, qDriver, glitch.data(), name.p(), name.b(), code('0'), path.data(), &one, 9 * ns,
+              kOnEvent, true, true, kWarning, false, true);
+        return;
+    }
+  });
+  qDriver = proc->drive(q);
+  watchQ();
+  EXPECT_TRUE(run(40 * ns).empty());
+  EXPECT_EQ(events, (Events{{15 * ns, 'Z'}, {22 * ns, '0'}}));
+  EXPECT_EQ(literal(glitch[std::size_t(g.fieldOffset(3))]), '0');  // LastValue
 }
 
 // No enabled path and no default: the delay is TIME'HIGH, so NOW + delay stays TIME'HIGH

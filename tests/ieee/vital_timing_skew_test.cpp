@@ -36,16 +36,10 @@ class VitalSkew : public testdesign::Fixture {
     skew.assign(init.value(), init.value() + init.size());
   }
 
-  void run(std::vector<Step> script, Skew k) {
-    auto* stim = process(":stim", [this, script](Proc& self) {
-      while (next < script.size() && script[next].at == sim().now()) {
-        Zelk__s2* drv = script[next].signal == 1 ? d1 : d2;
-        drv->valueBuffer()[0] = code(script[next].value);
-        drv->__f24(0, 1, 0);
-        ++next;
-      }
-      if (next < script.size()) self.waitFor(script[next].at - sim().now());
-    });
+  void run(const std::vector<Step>& script, Skew k) {
+    std::vector<Assign> steps;
+    for (const Step& s : script) steps.push_back({s.at, s.signal == 1 ? &d1 : &d2, 0, s.value});
+    auto* stim = process(":stim", play(std::move(steps)));
     d1 = stim->drive(s1);
     d2 = stim->drive(s2);
     auto* check = process(":check", [this, k](Proc& self) {
@@ -65,7 +59,6 @@ class VitalSkew : public testdesign::Fixture {
 
   Zelk__s1 s1, s2, trig;
   Zelk__s2 *d1 = nullptr, *d2 = nullptr, *td = nullptr;
-  std::size_t next = 0;
   std::vector<unsigned char> skew;
   std::vector<int64_t> xs, toggles;
   std::vector<Report> reports;

@@ -14,6 +14,7 @@
 #include "ieee/std_logic_1164.h"
 #include "ieee/vital_timing.h"
 #include "std/textio.h"
+#include "tests/kernel/design_fixture.h"
 
 namespace vt {
 
@@ -81,6 +82,28 @@ std::vector<Report> reportsOf(F&& f) {
     out.push_back({s, text == std::string::npos ? "" : line.substr(text + 2)});
   }
   return out;
+}
+
+// One step of a stimulus script: at `at`, a zero-delay assignment of `value` to the element
+// `offset` of the signal that `*driver` drives (the driver is made after the process).
+struct Assign {
+  int64_t at;
+  Zelk__s2* const* driver;
+  int32_t offset;
+  char value;
+};
+
+// The body of a stimulus process that plays a script ordered by time.
+inline testdesign::Proc::Body play(std::vector<Assign> script) {
+  return [script = std::move(script), next = std::size_t(0)](testdesign::Proc& self) mutable {
+    const int64_t now = ZelkSimulator::instance().now();
+    for (; next < script.size() && script[next].at == now; ++next) {
+      Zelk__s2* d = *script[next].driver;
+      d->valueBuffer()[0] = code(script[next].value);
+      d->__f24(script[next].offset, 1, 0);
+    }
+    if (next < script.size()) self.waitFor(script[next].at - now);
+  };
 }
 
 }  // namespace vt

@@ -34,16 +34,12 @@ class VitalVectorCheck : public testdesign::Fixture {
     timing.assign(init, init + pkg().VitalTimingDataType.valueSize());
   }
 
-  void run(std::vector<Step> script, Limits l, ZelkConstraints bounds = ZelkConstraints(3, 0, Zelk::Descending)) {
-    auto* stim = process(":stim", [this, script](Proc& self) {
-      while (next < script.size() && script[next].at == sim().now()) {
-        const Step& s = script[next++];
-        Zelk__s2* drv = s.bit < 0 ? clkDriver : dDriver;
-        drv->valueBuffer()[0] = code(s.value);
-        drv->__f24(s.bit < 0 ? 0 : 3 - s.bit, 1, 0);
-      }
-      if (next < script.size()) self.waitFor(script[next].at - sim().now());
-    });
+  void run(const std::vector<Step>& script, Limits l,
+           ZelkConstraints bounds = ZelkConstraints(3, 0, Zelk::Descending)) {
+    std::vector<Assign> steps;
+    for (const Step& s : script)
+      steps.push_back({s.at, s.bit < 0 ? &clkDriver : &dDriver, s.bit < 0 ? 0 : 3 - s.bit, s.value});
+    auto* stim = process(":stim", play(std::move(steps)));
     dDriver = stim->drive(d);
     clkDriver = stim->drive(clk);
     auto* check = process(":check", [this, l, bounds](Proc& self) {
@@ -63,7 +59,6 @@ class VitalVectorCheck : public testdesign::Fixture {
   const ZelkConstraints db{3, 0, Zelk::Descending};
   Zelk__s1 d, clk;
   Zelk__s2 *dDriver = nullptr, *clkDriver = nullptr;
-  std::size_t next = 0;
   std::vector<unsigned char> timing;
   std::vector<int64_t> xs;
   std::vector<Report> reports;

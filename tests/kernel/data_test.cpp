@@ -205,20 +205,46 @@ TEST_F(KernelData, ParseTimes) {
     const char* text;
     bool ok;
     int64_t fs;
-  } cases[] = {{"200 us", true, 200000000000}, {"200us", true, 200000000000}, {"1.5 ns", true, 1500000},
-               {"2.01 ns", true, 2010000},     {"10", true, 10000000},        {"5 parsecs", false, 0},
-               {"us", false, 0},               {"1 sec", true, 1000000000000000}};
+  } cases[] = {
+      {"200 us", true, 200000000000},  {"200us", true, 200000000000},     {"1.5 ns", true, 1500000},
+      {"2.01 ns", true, 2010000},      {"10", true, 10000000},            {"1 sec", true, 1000000000000000},
+      {"  2 HR ", true, 7200000000000000000},
+      {"1_000 ps", true, 1000000},     {"2E3PS", true, 2000000},          {"1.5e-3 us", true, 1500000},
+      {"-1.5 ns", true, -1500000},     {"+7 fs", true, 7},                {"2.5 fs", true, 3},
+      {"2.4 fs", true, 2},             {"0.0000001 fs", true, 0},         {"2 min", true, 120000000000000000},
+      {"9223372036854775807 fs", true, INT64_MAX},
+      {"9223372036854775808 fs", false, 0},  // TIME'HIGH + 1
+      {"1.2.3 ns", false, 0},          {"1..2 ns", false, 0},             {".5 ns", false, 0},
+      {"5. ns", false, 0},             {"1__0 ns", false, 0},             {"_1 ns", false, 0},
+      {"1_ ns", false, 0},             {"1e ns", false, 0},               {"1 ns x", false, 0},
+      {"1 n s", false, 0},             {"5 parsecs", false, 0},           {"1 s", false, 0},
+      {"us", false, 0},                {"abc", false, 0},                 {"", false, 0},
+      {"- 1 ns", false, 0},            {"1e99999 fs", false, 0},
+  };
   for (const Case& c : cases) {
     int64_t fs = -1;
     std::string error;
     EXPECT_EQ(ZelkParseTime(c.text, fs, error), c.ok) << c.text;
     if (c.ok) EXPECT_EQ(fs, c.fs) << c.text;
-    else EXPECT_FALSE(error.empty());
+    else EXPECT_EQ(error.rfind(std::string("bad time \"") + c.text + "\": ", 0), 0u) << error;
   }
-  int64_t fs;
-  std::string error;
-  ZelkParseTime("5 parsecs", fs, error);
-  EXPECT_EQ(error.rfind("bad time unit", 0), 0u) << error;
+  // Every bad form gets the one message, which lists the units of TIME.
+  int64_t fs = 0;
+  std::string a, b;
+  ZelkParseTime("abc", fs, a);
+  ZelkParseTime("1 xs", fs, b);
+  EXPECT_EQ(a, "bad time \"abc\": expected a number and one of the units fs ps ns us ms sec min hr");
+  EXPECT_EQ(b.substr(b.find(':')), a.substr(a.find(':')));
+  std::string range;
+  EXPECT_FALSE(ZelkParseTime("3 hr", fs, range));
+  EXPECT_EQ(range, "bad time \"3 hr\": beyond the range of TIME");
+  // TIME's type declares the same units.
+  const auto& units = ZelkStandardPkg::Time->units();
+  ASSERT_EQ(units.size(), std::size(ZelkTimeUnits));
+  for (std::size_t k = 0; k < units.size(); ++k) {
+    EXPECT_EQ(units[k].name, ZelkTimeUnits[k].name);
+    EXPECT_EQ(units[k].value, ZelkTimeUnits[k].fs);
+  }
 }
 
 TEST_F(KernelData, VariablesAndRecords) {

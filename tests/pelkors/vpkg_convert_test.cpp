@@ -130,6 +130,7 @@ TEST_F(VpkgFunctions, HexStringPutsTheLeastSignificantDigitLast) {
       {"", 0, ""},
       {"000100101010", 1, "a"},  // too short a string: only its positions are written
       {"1", 1, "1"},
+      {"1111", -2, ""},  // a negative length: a null string (-2 downto 1)
   };
   for (const Case& c : cases) {
     EXPECT_EQ(toHex(Vec(c.bits), c.n), c.hex) << c.bits << " " << c.n;

@@ -13,45 +13,24 @@
 #include "ieee/vital_timing.h"
 #include "pelkors/vpkg.h"
 #include "std/textio.h"
+#include "tests/ieee/vital_primitives_values_test.h"
 
 namespace vpkgtest {
 
+// The packages VPKG reads, then VPKG, built once as `main` builds them.
 inline Pelkor_vpkg& vpkg() {
-  if (!IeeeStd_logic_1164) IeeeStd_logic_1164 = new Ieee_std_logic_1164(ZelkString("std_logic_1164"));
-  if (!StdTextio) StdTextio = new Std_textio(ZelkString("TEXTIO"));
-  if (!IeeeVital_timing) IeeeVital_timing = new Ieee_vital_timing(ZelkString("VITAL_Timing"));
-  if (!IeeeVital_primitives) IeeeVital_primitives = new Ieee_vital_primitives(ZelkString("VITAL_Primitives"));
+  vitalvalues::prim();
   if (!PelkorVpkg) PelkorVpkg = new Pelkor_vpkg(ZelkString("VPKG"));
   return *PelkorVpkg;
 }
 
-inline constexpr const char* kLogic = "UX01ZWLH-";
-
-inline std::vector<unsigned char> codes(const std::string& text) {
-  std::vector<unsigned char> v;
-  for (char c : text) v.push_back(static_cast<unsigned char>(std::string(kLogic).find(c)));
-  return v;
-}
-inline std::string text(const unsigned char* v, int32_t n) {
-  std::string s;
-  for (int32_t i = 0; i < n; ++i) s += v[i] < 9 ? kLogic[v[i]] : '?';
-  return s;
-}
-
-// A std_logic_vector written left element first: (n - 1 downto 0), or (0 to n - 1).
-struct Vec {
-  std::vector<unsigned char> bytes;
-  ZelkConstraints bounds;
-  explicit Vec(const std::string& t, int32_t direction = Zelk::Descending) : bytes(codes(t)) {
-    const int32_t n = int32_t(t.size());
-    if (direction == Zelk::Descending) bounds.setConstraints(n - 1, 0, Zelk::Descending);
-    else bounds.setConstraints(0, n - 1, Zelk::Ascending);
-    bytes.reserve(1);
-  }
-  unsigned char* data() { return bytes.data(); }
-  const ZelkConstraints* b() const { return &bounds; }
-  std::string str() const { return text(bytes.data(), int32_t(bytes.size())); }
-};
+// Values written as text, vectors and STRING arguments, and reports, as the VITAL_Primitives
+// tests write them.
+using vitalvalues::codes;
+using vitalvalues::kLogic;
+using vitalvalues::Report;
+using vitalvalues::text;
+using vitalvalues::Vec;
 
 // A STRING argument (1 to n).
 struct Str {
@@ -62,15 +41,6 @@ struct Str {
   const char* c() const { return chars.c_str(); }
   const ZelkConstraints* b() const { return &bounds; }
 };
-
-struct Report {
-  int severity;
-  std::string text;
-  bool operator==(const Report&) const = default;
-};
-inline std::ostream& operator<<(std::ostream& os, const Report& r) {
-  return os << "{" << r.severity << ", \"" << r.text << "\"}";
-}
 
 // The reports that f writes; a report may span several lines (its text keeps its line feeds).
 template <typename F>

@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "top/run_exe.h"
+#include "top/vcd_reader.h"
 
 namespace {
 
@@ -13,16 +16,18 @@ using ConsoleTest = ExeTest;
 
 TEST_F(ConsoleTest, RunAdvancesTimeInEveryWayOfWritingIt) {
   ExeResult r = run({"-stop-level", "none"}, "puts \"T [now]\"\nrun 200 us\nputs \"T [now]\"\nrun 200us\nputs \"T [now]\"\n"
-                        "run 1.5 ns\nputs \"T [now]\"\nrun {20 ns}\nputs \"T [now]\"\nrun 0 fs\nnow\n");
+                        "run 1.5 ns\nputs \"T [now]\"\nrun {20 ns}\nputs \"T [now]\"\nrun 10\nputs \"T [now]\"\n"
+                        "run 1_000 PS\nputs \"T [now]\"\nrun 0 fs\nnow\n");
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.err, "");
   std::vector<std::string> times;
   for (const std::string& l : lines(r.out))
     if (l.rfind("T ", 0) == 0) times.push_back(l.substr(2));
-  // Every time in the largest unit that keeps it whole.
-  EXPECT_EQ(times, (std::vector<std::string>{"0 fs", "200 us", "400 us", "400001500 ps", "400021500 ps"}));
+  // Every time in the largest unit that keeps it whole; a number alone is in ns.
+  EXPECT_EQ(times, (std::vector<std::string>{"0 fs", "200 us", "400 us", "400001500 ps", "400021500 ps",
+                                             "400031500 ps", "400032500 ps"}));
   // The result of a command read from standard input is printed.
-  EXPECT_EQ(lines(r.out).back(), "400021500 ps");
+  EXPECT_EQ(lines(r.out).back(), "400032500 ps");
 }
 
 TEST_F(ConsoleTest, TclWorksAroundTheCommands) {
@@ -41,12 +46,22 @@ TEST_F(ConsoleTest, BadCommandsAreTclErrorsAndReadingGoesOn) {
   };
   for (const Case& c : std::initializer_list<Case>{
            {"run", "wrong # args: should be \"run TIME|all\""},
-           {"run 5 parsecs", "bad time unit \"parsecs\""},
-           {"run -5 ns", "bad time \"-5 ns\""},
+           // Every bad form of a time gets the one message with the one list of units.
+           {"run 5 parsecs", "bad time \"5 parsecs\": expected a number and one of the units fs ps ns us ms sec min hr"},
+           {"run abc", "bad time \"abc\": expected a number and one of the units fs ps ns us ms sec min hr"},
+           {"run 1 xs", "bad time \"1 xs\": expected a number and one of the units fs ps ns us ms sec min hr"},
+           {"run 1.2.3 ns", "bad time \"1.2.3 ns\": expected a number and one of the units fs ps ns us ms sec min hr"},
+           {"run -5 ns", "bad time \"-5 ns\": a run cannot go back in time"},
            {"run 1 2 3", "wrong # args"},
            {"now 1", "wrong # args"},
            {"value", "wrong # args: should be \"value PATH\""},
            {"value /no/such/signal", "no signal \"/no/such/signal\""},
+           {"value /tavrin_test/vccaux(10)", "bad name \"/tavrin_test/vccaux(10)\": index 10 is outside vccaux(9 downto 0)"},
+           {"value {/tavrin_test/vccaux(1 to 2)}",
+            "bad name \"/tavrin_test/vccaux(1 to 2)\": vccaux is (9 downto 0): a slice of it goes downto"},
+           {"value /tavrin_test/vccaux(1,2)", "bad name \"/tavrin_test/vccaux(1,2)\": vccaux has 1 dimension"},
+           {"value /tavrin_test/vccaux.f", "bad name \"/tavrin_test/vccaux.f\": vccaux is not a record"},
+           {"value /tavrin_test/clk(0)", "bad name \"/tavrin_test/clk(0)\": clk is not an array"},
            {"signals a b", "wrong # args"},
            {"scopes x", "wrong # args"},
            {"stop-level loud", "bad stop level \"loud\": must be note, warning, error, failure or none"},
@@ -58,6 +73,8 @@ TEST_F(ConsoleTest, BadCommandsAreTclErrorsAndReadingGoesOn) {
            {"trace open", "wrong # args"},
            {"trace open /no/such/dir/x.vcd", "cannot open \"/no/such/dir/x.vcd\""},
            {"quit now", "expected integer but got \"now\""},
+           {"quit 256", "bad exit code \"256\": must be 0 to 255"},
+           {"quit -1", "bad exit code \"-1\": must be 0 to 255"},
            {"help me", "wrong # args"},
            {"frobnicate", "invalid command name \"frobnicate\""},
        }) {
@@ -149,7 +166,7 @@ TEST_F(ConsoleTest, ValueOfEverySignalAndPatternsIgnoreCase) {
   ExeResult list = run({}, "foreach s [signals] { puts $s }\n");
   ASSERT_EQ(list.code, 0) << list.err;
   std::vector<std::string> signals = lines(list.out);
-  if (signals.empty()) GTEST_SKIP() << "the design has no signals yet";
+  ASSERT_GT(signals.size(), 100u);
   std::string script;
   for (const std::string& s : signals) {
     std::string upper = s;
@@ -177,20 +194,81 @@ TEST_F(ConsoleTest, PromptOnlyOnATerminal) {
   EXPECT_TRUE(contains(pipe.out, "hi\n")) << pipe.out;
 }
 
-// Ctrl-C during a run stops it and the console reads on. Needs a design that never stops by
-// itself (the test bench's clock); skipped while `run all` ends on its own.
+// value takes the element, slice and field names the trace uses, without regard to case.
+TEST_F(ConsoleTest, ValueOfElementsAndSlices) {
+  writeFile(path("s.tcl"), "run 30 us\n"
+                        "set v [value /tavrin_test/vccaux]\n"
+                        "set m [value /tavrin_test/UUT/my_tavrin/dr_sram]\n"
+                        "puts [expr {[value /tavrin_test/vccaux(9)] eq [string index $v 0]}]\n"
+                        "puts [expr {[value /TAVRIN_TEST/VCCAUX(0)] eq [string index $v 9]}]\n"
+                        "puts [expr {[value {/tavrin_test/vccaux(8 downto 5)}] eq [string range $v 1 4]}]\n"
+                        "puts [expr {\"([value /tavrin_test/UUT/my_tavrin/dr_sram(64)], \" eq [string range $m 0 18]}]\n"
+                        "puts [expr {[value /tavrin_test/UUT/my_tavrin/dr_sram(65)(15)] eq [string index $m 20]}]\n"
+                        "puts [value /tavrin_test/UUT/my_tavrin/dr_sram(65)]\n");
+  ExeResult r = run({"-tclbatch", "s.tcl"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  std::vector<std::string> out = lines(r.out);
+  ASSERT_EQ(out.size(), 6u) << r.out;
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(out[i], "1") << i;
+  EXPECT_EQ(out[5].size(), 16u) << out[5];
+  EXPECT_EQ(out[5].find_first_not_of("01"), std::string::npos) << out[5];
+}
+
+// Ctrl-C during a run stops it at the end of the cycle and the console reads on.
 TEST_F(ConsoleTest, InterruptStopsTheRunAndTheConsoleGoesOn) {
-  bool interrupted = false;
-  ExeResult r = run({}, "run all\nputs after\nputs [now]\n", [&](pid_t pid) {
-    if (waitForExit(pid, std::chrono::milliseconds(1500))) return;
-    interrupted = true;
+  ExeResult r = run({}, "puts started; flush stdout; run all\nputs after\nputs [now]\n", [&](pid_t pid) {
+    ASSERT_TRUE(waitForOutput("started\n"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     kill(pid, SIGINT);
   });
-  if (!interrupted) GTEST_SKIP() << "run all ends by itself in this build";
   EXPECT_EQ(r.signal, 0);
   EXPECT_EQ(r.code, 0);
-  EXPECT_TRUE(contains(r.err, "error: run interrupted at ")) << r.err;
-  EXPECT_TRUE(contains(r.out, "after\n")) << r.out;
+  std::vector<std::string> out = lines(r.out);
+  ASSERT_EQ(out.size(), 3u) << r.out;
+  EXPECT_EQ(out[1], "after");
+  EXPECT_EQ(r.err, "error: run interrupted at " + out[2] + "\n");
+  EXPECT_NE(out[2], "0 fs");
+}
+
+// Ctrl-C at the prompt discards the line being typed (and a command left unfinished) and
+// shows a new prompt; the program goes on.
+TEST_F(ConsoleTest, CtrlCAtThePromptDiscardsTheLine) {
+  TerminalSession t(m_exe, m_dir, {});
+  ASSERT_TRUE(t.expect("tavrin> ")) << t.seen;
+  t.send("puts [string toupper dropped]");
+  ASSERT_TRUE(t.expect("dropped")) << t.seen;  // the echo of what is typed
+  t.send("\x03");
+  ASSERT_TRUE(t.expect("tavrin> ")) << t.seen;
+  t.send("if 1 {\n");
+  ASSERT_TRUE(t.expect("> ")) << t.seen;
+  t.send("\x03");
+  ASSERT_TRUE(t.expect("tavrin> ")) << t.seen;
+  t.send("puts [string toupper fresh]\n");
+  ASSERT_TRUE(t.expect("FRESH")) << t.seen;
+  t.send("quit 3\n");
+  ExeResult r = t.finish();
+  EXPECT_EQ(r.signal, 0);
+  EXPECT_EQ(r.code, 3);
+  EXPECT_FALSE(contains(r.out, "DROPPED")) << r.out;
+}
+
+// Ctrl-C between the runs of a -tclbatch script ends the script with "interrupted", closes the
+// trace cleanly, and the exit code is 1.
+TEST_F(ConsoleTest, CtrlCBetweenBatchRunsEndsTheScript) {
+  writeFile(path("s.tcl"), "run 1 us\nputs ready\nflush stdout\nwhile 1 { catch { incr i } }\nputs never\n");
+  ExeResult r = run({"-vcd", "w.vcd", "-tclbatch", "s.tcl", "-i"}, "puts console\n", [&](pid_t pid) {
+    ASSERT_TRUE(waitForOutput("ready\n"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    kill(pid, SIGINT);
+  });
+  EXPECT_EQ(r.signal, 0);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, "error: interrupted\n");
+  EXPECT_EQ(r.out, "ready\n");  // neither the rest of the script nor -i's console
+  VcdFile vcd = readVcd(path("w.vcd").string());
+  ASSERT_TRUE(vcd.ok) << vcd.error;
+  EXPECT_EQ(vcd.lastTime, 1000000000) << "the dump ends at 1 us";
 }
 
 }  // namespace

@@ -32,8 +32,14 @@ TEST_F(OptionsTest, BadCommandLinesPrintTheUsageAndExitWithTwo) {
            {{"-bogus"}, "unknown option \"-bogus\""},
            {{"extra"}, "unknown option \"extra\""},
            {{"-run"}, "option -run needs"},
-           {{"-run", "5 parsecs"}, "bad time unit \"parsecs\""},
-           {{"-run", "-1 ns"}, "bad time \"-1 ns\""},
+           {{"-run", "5 parsecs"},
+            "bad time \"5 parsecs\": expected a number and one of the units fs ps ns us ms sec min hr"},
+           {{"-run", "1.2.3 ns"}, "bad time \"1.2.3 ns\": expected a number"},
+           {{"-run", "-1 ns"}, "bad time \"-1 ns\": a run cannot go back in time"},
+           {{"-run", "1us", "-run", "2us"}, "option -run is given twice"},
+           {{"-vcd", "a.vcd", "-vcd", "b.vcd"}, "option -vcd is given twice"},
+           {{"-stop-level", "note", "-stop-level", "none"}, "option -stop-level is given twice"},
+           {{"-i", "-i"}, "option -i is given twice"},
            {{"-tclbatch"}, "option -tclbatch needs"},
            {{"-tclbatch", "no-such-script.tcl"}, "cannot read the script \"no-such-script.tcl\""},
            {{"-vcd"}, "option -vcd needs"},
@@ -63,22 +69,16 @@ TEST_F(OptionsTest, RunThenQuit) {
   }
 }
 
-// -run all ends when nothing is left to happen; a design that never ends is stopped by Ctrl-C,
-// and the interrupted run gives exit code 1.
-TEST_F(OptionsTest, RunAllEndsByItselfOrByInterrupt) {
-  bool interrupted = false;
+// -run all never ends with this test bench (its clock runs for ever): Ctrl-C ends it, at start-up
+// or in the run, and the interrupted run gives exit code 1.
+TEST_F(OptionsTest, RunAllEndsByCtrlCWithCodeOne) {
   ExeResult r = run({"-run", "all"}, "", [&](pid_t pid) {
-    if (waitForExit(pid, std::chrono::milliseconds(1500))) return;
-    interrupted = true;
+    EXPECT_FALSE(waitForExit(pid, std::chrono::milliseconds(1500))) << "run all ended by itself";
     kill(pid, SIGINT);
   });
   EXPECT_EQ(r.signal, 0);
-  if (interrupted) {
-    EXPECT_EQ(r.code, 1);
-    EXPECT_TRUE(contains(r.err, "error: run interrupted at ")) << r.err;
-  } else {
-    EXPECT_EQ(r.code, 0) << r.err;
-  }
+  EXPECT_EQ(r.code, 1);
+  EXPECT_TRUE(contains(r.err, "interrupted")) << r.err;
 }
 
 TEST_F(OptionsTest, InteractiveStaysInTheConsoleAfterRunAndBatch) {
@@ -91,11 +91,11 @@ TEST_F(OptionsTest, InteractiveStaysInTheConsoleAfterRunAndBatch) {
 TEST_F(OptionsTest, BatchScriptRunsThenQuits) {
   writeFile(path("s.tcl"),
             "run 500 ns\nputs \"T [now]\"\nproc more {t} { run $t }\nmore {250 ns}\nputs \"T [now]\"\n"
-            "puts [expr {[llength [signals]] >= 0}]\n");
+            "puts [signals /tavrin_test/clk]\n");
   ExeResult r = run({"-tclbatch", "s.tcl", "-stop-level", "none"}, "puts read-stdin\n");
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  EXPECT_TRUE(contains(r.out, "T 500 ns\nT 750 ns\n1\n")) << r.out;
+  EXPECT_TRUE(contains(r.out, "T 500 ns\nT 750 ns\n/tavrin_test/clk\n")) << r.out;
   EXPECT_FALSE(contains(r.out, "read-stdin"));
 }
 
@@ -105,7 +105,7 @@ TEST_F(OptionsTest, BatchScriptEndsAtItsFirstErrorWithCodeOne) {
   EXPECT_EQ(r.code, 1);
   EXPECT_TRUE(contains(r.out, "before\n"));
   EXPECT_FALSE(contains(r.out, "after"));
-  EXPECT_TRUE(contains(r.err, "bad time unit \"parsecs\"")) << r.err;
+  EXPECT_TRUE(contains(r.err, "bad time \"5 parsecs\"")) << r.err;
   EXPECT_TRUE(contains(r.err, "bad.tcl\" line 2")) << r.err;  // where it failed
 
   // quit in a script: its code, and nothing after it runs, not even -i's console.
@@ -122,18 +122,23 @@ TEST_F(OptionsTest, UnwritableTraceFileEndsWithCodeOne) {
   EXPECT_TRUE(contains(r.err, "cannot open \"/no/such/dir/out.vcd\"")) << r.err;
 }
 
-// A report at or above the stop level stops the run and the exit code is 1. Needs a design
-// whose processes report something; skipped while none does.
+// A Failure report at the default stop level stops the run with one line naming it; the console
+// keeps control, run goes on from there, and the exit code is 1. A stimulus file without the
+// TIME column makes the model report a Failure at 0 fs.
 TEST_F(OptionsTest, StopLevelStopsTheRunAndGivesCodeOne) {
-  ExeResult quiet = run({"-run", "100us", "-stop-level", "none"}, "");
-  ASSERT_EQ(quiet.code, 0) << quiet.err;
-  bool processReports = false;
-  for (const std::string& l : lines(quiet.out)) processReports = processReports || (l.rfind("** ", 0) == 0 && contains(l, "/:"));
-  if (!processReports) GTEST_SKIP() << "no process reports in this build";
-  ExeResult r = run({"-stop-level", "note"}, "run 100 us\nputs \"T [now]\"\n");
+  writeFile(path("vccaux_alarm.txt"), "TEMP VCCINT VCCAUX\n0 25.0 1.0 2.5\n");
+  ExeResult r = run({}, "puts R=[run 100 us]\nputs \"T [now]\"\nputs R=[run 1 us]\nputs \"T [now]\"\n");
   EXPECT_EQ(r.code, 1) << r.err;
-  EXPECT_TRUE(contains(r.out, "T ")) << r.out;  // the console kept control
-  EXPECT_FALSE(contains(r.out, "T 100 us")) << r.out;  // the run stopped at the first report
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(contains(r.out, "** Failure: 0 fs+0 /tavrin_test/UUT/my_tavrin/:READFILE_P:")) << r.out;
+  EXPECT_TRUE(contains(r.out, "\nstopped at 0 fs: Failure report (stop level failure)\n"
+                              "R=Failure report (stop level failure)\nT 0 fs\nR=\nT 1 us\n"))
+      << r.out;
+  ExeResult none = run({"-stop-level", "none"}, "run 1 us\nputs \"T [now]\"\n");
+  EXPECT_EQ(none.code, 0) << none.err;
+  EXPECT_TRUE(contains(none.out, "** Failure: 0 fs+0")) << none.out;
+  EXPECT_FALSE(contains(none.out, "stopped at")) << none.out;
+  EXPECT_TRUE(contains(none.out, "T 1 us\n")) << none.out;
 }
 
 }  // namespace

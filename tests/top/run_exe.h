@@ -3,6 +3,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -65,25 +66,51 @@ class ExeTest : public ::testing::Test {
   // called with the child's pid while it runs (the child is waited for afterwards).
   ExeResult run(const std::vector<std::string>& args, const std::string& input = "",
                 const std::function<void(pid_t)>& during = {}) {
+    return runProgram(m_exe, args, input, during);
+  }
+
+  // The same for any executable, with `environment` ("NAME=value") added, and standard output
+  // into `output` instead of a file of the scratch directory when it is given.
+  ExeResult runProgram(const std::string& exe, const std::vector<std::string>& args, const std::string& input = "",
+                       const std::function<void(pid_t)>& during = {},
+                       const std::vector<std::string>& environment = {}, const std::string& output = "") {
     writeFile(path(".stdin"), input);
+    std::filesystem::remove(path(".stdout"));
+    std::vector<char*> childArgv = argv(exe, args);
+    std::vector<std::string> env = environment;
     pid_t pid = fork();
     if (pid == 0) {
       if (chdir(m_dir.c_str()) != 0) _exit(126);
+      for (std::string& e : env) putenv(e.data());
       int in = open(".stdin", O_RDONLY);
-      int out = open(".stdout", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      int out = open(output.empty() ? ".stdout" : output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       int err = open(".stderr", O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (in < 0 || out < 0 || err < 0) _exit(126);
       dup2(in, 0);
       dup2(out, 1);
       dup2(err, 2);
-      execv(m_exe.c_str(), argv(args).data());
+      execv(exe.c_str(), childArgv.data());
       _exit(127);
     }
     if (during) during(pid);
     ExeResult r = wait(pid);
-    r.out = readFile(path(".stdout"));
+    if (output.empty()) r.out = readFile(path(".stdout"));
     r.err = readFile(path(".stderr"));
     return r;
+  }
+
+  // The test executable beside the program: its start-up with a stand-in test bench that raises
+  // the fault TAVRIN_FAULT names.
+  std::string faultExe() const { return (std::filesystem::path(m_exe).parent_path() / "tavrin_fault").string(); }
+
+  // Waits until the program's standard output (while run() runs it) holds `text`.
+  bool waitForOutput(const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(30)) {
+    auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+      if (readFile(path(".stdout")).find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
   }
 
   // Runs the executable on a pseudo terminal and feeds it `input`; returns everything that
@@ -93,7 +120,7 @@ class ExeTest : public ::testing::Test {
     pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
     if (pid == 0) {
       if (chdir(m_dir.c_str()) != 0) _exit(126);
-      execv(m_exe.c_str(), argv(args).data());
+      execv(m_exe.c_str(), argv(m_exe, args).data());
       _exit(127);
     }
     ExeResult r;
@@ -127,9 +154,9 @@ class ExeTest : public ::testing::Test {
   std::filesystem::path m_dir;
 
  private:
-  std::vector<char*> argv(const std::vector<std::string>& args) {
+  std::vector<char*> argv(const std::string& exe, const std::vector<std::string>& args) {
     m_argv.clear();
-    m_argv.push_back(m_exe);
+    m_argv.push_back(exe);
     m_argv.insert(m_argv.end(), args.begin(), args.end());
     std::vector<char*> v;
     for (std::string& a : m_argv) v.push_back(a.data());
@@ -165,6 +192,96 @@ class ExeTest : public ::testing::Test {
   }
 
   std::vector<std::string> m_argv;
+};
+
+// A conversation with an executable on a pseudo terminal, as a user at the console has it:
+// what it writes is read as it comes; what is sent is typed (Ctrl-C as "\x03").
+class TerminalSession {
+ public:
+  TerminalSession(const std::string& exe, const std::filesystem::path& dir, const std::vector<std::string>& args) {
+    std::vector<std::string> all{exe};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    m_pid = forkpty(&m_master, nullptr, nullptr, nullptr);
+    if (m_pid == 0) {
+      if (chdir(dir.c_str()) != 0) _exit(126);
+      execv(exe.c_str(), argv.data());
+      _exit(127);
+    }
+  }
+  ~TerminalSession() {
+    if (m_pid > 0 && !m_waited) {
+      kill(m_pid, SIGKILL);
+      waitpid(m_pid, nullptr, 0);
+    }
+    if (m_master >= 0) close(m_master);
+  }
+  TerminalSession(const TerminalSession&) = delete;
+  TerminalSession& operator=(const TerminalSession&) = delete;
+
+  // Reads until what came since the last text expected holds `text`; false after `limit`.
+  bool expect(const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(30)) {
+    auto end = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+      std::size_t at = seen.find(text, m_mark);
+      if (at != std::string::npos) {
+        m_mark = at + text.size();
+        return true;
+      }
+      if (std::chrono::steady_clock::now() >= end || !readSome(100)) return false;
+    }
+  }
+  void send(const std::string& text) {
+    if (write(m_master, text.data(), text.size()) < 0) {
+    }
+  }
+  // Reads to the end and waits for the program; its exit code or signal.
+  ExeResult finish() {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (readSome(100) && std::chrono::steady_clock::now() < end) {
+    }
+    ExeResult r;
+    int status = 0;
+    if (!ExeTest_waitForExit(m_pid, std::chrono::seconds(10))) kill(m_pid, SIGKILL);
+    if (waitpid(m_pid, &status, 0) == m_pid) {
+      m_waited = true;
+      if (WIFEXITED(status)) r.code = WEXITSTATUS(status);
+      if (WIFSIGNALED(status)) r.signal = WTERMSIG(status);
+    }
+    r.out = seen;
+    return r;
+  }
+
+  std::string seen;  // everything the terminal showed
+
+ private:
+  static bool ExeTest_waitForExit(pid_t pid, std::chrono::milliseconds limit) {
+    auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+      siginfo_t info{};
+      if (waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+  }
+  // False once the terminal is closed (the program ended).
+  bool readSome(int timeoutMs) {
+    pollfd p{m_master, POLLIN, 0};
+    int n = poll(&p, 1, timeoutMs);
+    if (n == 0) return true;
+    char buf[4096];
+    ssize_t got = read(m_master, buf, sizeof buf);
+    if (got <= 0) return false;  // EIO once the child has closed the terminal
+    seen.append(buf, std::size_t(got));
+    return true;
+  }
+
+  int m_master = -1;
+  pid_t m_pid = -1;
+  bool m_waited = false;
+  std::size_t m_mark = 0;
 };
 
 // The lines of a text.

@@ -22,13 +22,18 @@ TEST_F(VcdTest, RunWithVcdWritesEverySignalFromTimeZero) {
   EXPECT_EQ(vcd.timescale, "1 fs");
   EXPECT_EQ(vcd.lastTime, 1 * kUs);
 
-  // Every region is a scope; every signal is there, as one variable or as the parts of a
-  // composite one.
-  ExeResult list = run({}, "foreach s [scopes] { puts S$s }\nforeach s [signals] { puts $s }\n");
+  // Every region with signals in it or below it is a scope, and only those; every signal is
+  // there, as one variable or as the parts of a composite one.
+  ExeResult list = run({}, "foreach s [scopes] { puts \"S$s [llength [signals $s/*]]\" }\n"
+                           "foreach s [signals] { puts $s }\n");
   ASSERT_EQ(list.code, 0) << list.err;
+  std::size_t empty = 0;
   for (const std::string& s : lines(list.out)) {
     if (s[0] == 'S') {
-      EXPECT_NE(std::find(vcd.scopes.begin(), vcd.scopes.end(), s.substr(1)), vcd.scopes.end()) << s;
+      std::string scope = s.substr(1, s.find(' ') - 1);
+      bool hasSignals = s.substr(s.find(' ') + 1) != "0";
+      empty += hasSignals ? 0 : 1;
+      EXPECT_EQ(std::find(vcd.scopes.begin(), vcd.scopes.end(), scope) != vcd.scopes.end(), hasSignals) << s;
       continue;
     }
     bool found = false;
@@ -36,11 +41,12 @@ TEST_F(VcdTest, RunWithVcdWritesEverySignalFromTimeZero) {
       found = found || v.path == s || v.path.rfind(s + ".", 0) == 0 || v.path.rfind(s + "(", 0) == 0;
     EXPECT_TRUE(found) << s;
   }
+  EXPECT_GE(empty, 7u) << "the packages without signals";
   // Each variable has its value at time 0.
   for (const VcdVar& v : vcd.vars) EXPECT_FALSE(vcd.valueAt(v.path, 0).empty()) << v.path;
 
   // The global signals of VCOMPONENTS, which nothing drives, keep their initial values.
-  if (vcd.find("/VCOMPONENTS/gsr")) {
+  {
     struct Case {
       const char* path;
       const char* value;
@@ -57,15 +63,13 @@ TEST_F(VcdTest, RunWithVcdWritesEverySignalFromTimeZero) {
 }
 
 TEST_F(VcdTest, TheDumpLoadsInTheViewersConverter) {
-  if (std::system("command -v vcd2fst >/dev/null 2>&1 && command -v fst2vcd >/dev/null 2>&1") != 0)
-    GTEST_SKIP() << "vcd2fst or fst2vcd is not installed";
+  ASSERT_EQ(std::system("command -v vcd2fst >/dev/null 2>&1 && command -v fst2vcd >/dev/null 2>&1"), 0)
+      << "vcd2fst and fst2vcd come with GTKWave (scripts/setup.sh installs it)";
   ExeResult r = run({"-run", "1us", "-vcd", "out.vcd", "-stop-level", "none"});
   ASSERT_EQ(r.code, 0) << r.err;
   std::string dir = "cd '" + m_dir.string() + "' && ";
   ASSERT_EQ(std::system((dir + "vcd2fst out.vcd out.fst >conv.log 2>&1").c_str()), 0) << readFile(path("conv.log"));
-  // The converter writes no readable file for a dump without variables: the round trip needs
-  // signals in the design.
-  if (readVcd(path("out.vcd").string()).vars.empty()) GTEST_SKIP() << "the design has no signals yet";
+  ASSERT_FALSE(readVcd(path("out.vcd").string()).vars.empty());
   ASSERT_EQ(std::system((dir + "fst2vcd out.fst >back.vcd 2>>conv.log").c_str()), 0) << readFile(path("conv.log"));
   VcdFile ours = readVcd(path("out.vcd").string());
   VcdFile back = readVcd(path("back.vcd").string());
@@ -96,11 +100,13 @@ TEST_F(VcdTest, TraceCommandsFollowTheirRules) {
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_TRUE(contains(r.out, "done\n"));
   std::vector<std::string> errors = lines(r.err);
-  ASSERT_EQ(errors.size(), 4u) << r.err;
+  ASSERT_EQ(errors.size(), 5u) << r.err;
   EXPECT_TRUE(contains(errors[0], "a trace is already open (a.vcd)")) << errors[0];
   EXPECT_TRUE(contains(errors[1], "no signal matches \"/no/such/signal*\"")) << errors[1];
   EXPECT_TRUE(contains(errors[2], "has started")) << errors[2];
   EXPECT_TRUE(contains(errors[3], "no trace is open")) << errors[3];
+  // A trace opened and run without trace add: a hint.
+  EXPECT_EQ(errors[4], "warning: nothing is traced into \"c.vcd\" (trace add ?PATTERN? names the signals)");
 
   VcdFile a = readVcd(path("a.vcd").string());
   ASSERT_TRUE(a.ok) << a.error;
@@ -117,7 +123,7 @@ TEST_F(VcdTest, TraceAddWithAPatternDumpsTheMatchingSignals) {
   ExeResult list = run({}, "foreach s [signals] { puts $s }\n");
   ASSERT_EQ(list.code, 0) << list.err;
   std::vector<std::string> all = lines(list.out);
-  if (all.empty()) GTEST_SKIP() << "the design has no signals yet";
+  ASSERT_FALSE(all.empty());
   // The first signal's region: every signal in it and nothing else.
   std::string region = all[0].substr(0, all[0].rfind('/'));
   ExeResult r = run({"-stop-level", "none"}, "trace open p.vcd\ntrace add {" + region + "/*}\nrun 100 ns\ntrace close\n");
@@ -126,6 +132,58 @@ TEST_F(VcdTest, TraceAddWithAPatternDumpsTheMatchingSignals) {
   ASSERT_TRUE(vcd.ok) << vcd.error;
   ASSERT_FALSE(vcd.vars.empty());
   for (const VcdVar& v : vcd.vars) EXPECT_EQ(v.path.rfind(region + "/", 0), 0u) << v.path;
+}
+
+// trace add takes the element and slice names the dump uses: an element of an array of
+// vectors, a bit and a slice of a vector.
+TEST_F(VcdTest, TraceAddTakesElementAndSliceNames) {
+  writeFile(path("s.tcl"),
+                    "trace open e.vcd\n"
+                    "trace add /tavrin_test/UUT/my_tavrin/DR_SRAM(64)\n"
+                    "trace add /tavrin_test/vccaux(9)\n"
+                    "trace add {/tavrin_test/UUT/dobus(15 downto 6)}\n"
+                    "catch {trace add /tavrin_test/vccaux(10)} e\nputs $e\n"
+                    "run 30 us\n"
+                    "puts \"[value /tavrin_test/UUT/my_tavrin/dr_sram(64)] [value /tavrin_test/vccaux(9)] "
+                    "[value {/tavrin_test/UUT/dobus(15 downto 6)}]\"\n"
+                    "trace close\n");
+  ExeResult r = run({"-stop-level", "none", "-tclbatch", "s.tcl"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<std::string> out = lines(r.out);
+  ASSERT_EQ(out.size(), 2u) << r.out;
+  EXPECT_EQ(out[0], "bad name \"/tavrin_test/vccaux(10)\": index 10 is outside vccaux(9 downto 0)");
+  VcdFile vcd = readVcd(path("e.vcd").string());
+  ASSERT_TRUE(vcd.ok) << vcd.error;
+  ASSERT_EQ(vcd.vars.size(), 3u);
+  const VcdVar* sram = vcd.find("/tavrin_test/UUT/my_tavrin/dr_sram(64)");
+  const VcdVar* bit = vcd.find("/tavrin_test/vccaux(9)");
+  const VcdVar* slice = vcd.find("/tavrin_test/UUT/dobus");
+  ASSERT_TRUE(sram && bit && slice);
+  EXPECT_EQ(sram->bits, 16);
+  EXPECT_EQ(sram->range, "[15:0]");
+  EXPECT_EQ(bit->bits, 1);
+  EXPECT_EQ(slice->bits, 10);
+  EXPECT_EQ(slice->range, "[15:6]");
+  // The dump's values at 30 us are the console's (a VCD vector drops its leading zeros).
+  auto extend = [](std::string v, std::size_t n) { return std::string(n - v.size(), '0') + v; };
+  EXPECT_EQ(out[1], extend(vcd.valueAt(sram->path, 30 * kUs), 16) + " " + vcd.valueAt(bit->path, 30 * kUs) + " " +
+                        extend(vcd.valueAt(slice->path, 30 * kUs), 10));
+}
+
+// A trace or a standard output that cannot be written (a full disk) is reported with the file
+// and the reason, and the exit code is 1.
+TEST_F(VcdTest, UnwritableTraceOrOutputEndsWithCodeOne) {
+  ExeResult trace = run({"-run", "100us", "-vcd", "/dev/full"});
+  EXPECT_EQ(trace.code, 1);
+  EXPECT_EQ(trace.err, "error: cannot write the trace \"/dev/full\": No space left on device; tracing stopped\n");
+  writeFile(path("s.tcl"), "for {set i 0} {$i < 2000} {incr i} { puts \"line $i\" }\nrun 1 us\n");
+  ExeResult out = runProgram(m_exe, {"-tclbatch", "s.tcl"}, "", {}, {}, "/dev/full");
+  EXPECT_EQ(out.code, 1);
+  EXPECT_TRUE(contains(out.err, "cannot write standard output: No space left on device\n")) << out.err;
+  // Through the console on standard input too, where Tcl errors do not change the exit code.
+  ExeResult console = runProgram(m_exe, {}, "puts hello\n", {}, {}, "/dev/full");
+  EXPECT_EQ(console.code, 1);
+  EXPECT_TRUE(contains(console.err, "cannot write standard output: No space left on device\n")) << console.err;
 }
 
 }  // namespace

@@ -1,0 +1,352 @@
+// VITAL_Primitives frames: the gates on a vector input (VitalAND ... VitalXNOR).
+#include "ieee/vital_primitives_frames_vector.h"
+
+using namespace vital_frames;
+
+namespace {
+
+// Element `index` of an array local or a delay array read through `bounds`, `size` bytes each.
+inline unsigned char* at(unsigned char* value, const ZelkConstraints& bounds, int32_t index, int32_t size) {
+  return value + bounds.offsetOf(index) * size;
+}
+inline const unsigned char* at(const unsigned char* value, const ZelkConstraints& bounds, int32_t index, int32_t size) {
+  return value + bounds.offsetOf(index) * size;
+}
+inline void checkIndex(const ZelkConstraints& b, int32_t i) {
+  ZelkBaseArrayType::checkRangeOfIndexOp(b.left(), b.right(), b.direction(), i);
+}
+
+// The XOR and XNOR gates keep two schedules per element (datab_schd, datai_schd), the others one
+// (data_schd).
+template <class F>
+constexpr bool kTwoPaths = requires(F& f) {
+  f.datab_schd;
+};
+
+// set of a vector gate: the checks, the binding, and the locals (built by the first call, the
+// initialised ones set back by a later one).
+template <class F>
+void bindVectorGate(F& f, const char* procedure, Zelk__s7* process, Zelk__s1* q, int32_t qFirst, int32_t qSecond,
+                    Zelk__s2* qDriver, Zelk__s1* data, int32_t dataFirst, int32_t dataSecond,
+                    const ZelkConstraints* dataBounds, const unsigned char* tpd, const ZelkConstraints* tpdBounds,
+                    const unsigned char* map) {
+  if (!delaysCover(procedure, "tpd_data_q", tpdBounds, "data", dataBounds) ||
+      (!f.firstCall && !sameBoundsAsFirst(procedure, "data", f.lastdata.constraints(), dataBounds))) {
+    f.inert = 1;
+    return;
+  }
+  f.inert = 0;
+  f.process = process;
+  f.q = {q, qFirst, qSecond, qDriver};
+  f.data = {data, dataFirst, dataSecond, dataBounds};
+  f.tpd_data_q = {tpd, tpdBounds};
+  f.ResultMap.value = map;
+  f.waitBound = 0;
+  if (!f.firstCall) {
+    // LastData := (OTHERS => 'U'); AllZeroDelay := TRUE
+    refill(f.lastdata, kU);
+    f.allzerodelay.reset(ZelkSA::charToMem(1));
+    return;
+  }
+  Ieee_vital_primitives& P = prim();
+  const ZelkConstraints& r = *dataBounds;
+  buildFilledVector(f.lastdata, "lastdata", MKConstr(r.left(), r.right(), r.direction()), kU);
+  buildLocal(f.data_edge, "data_edge", &P.EdgeArray, MKConstr(r.left(), r.right(), r.direction()));
+  if constexpr (kTwoPaths<F>) {
+    buildLocal(f.datab_schd, "datab_schd", &P.SchedArray, MKConstr(1, r.length(), 1));
+    buildLocal(f.datai_schd, "datai_schd", &P.SchedArray, MKConstr(1, r.length(), 1));
+  } else {
+    buildLocal(f.data_schd, "data_schd", &P.SchedArray, MKConstr(r.left(), r.right(), r.direction()));
+  }
+  buildLocal(f.newvalue, "newvalue", &logic().UX01);
+  buildLocal(f.glitch_data, "glitch_data", &P.GlitchDataType);
+  buildLocal(f.new_schd, "new_schd", &P.SchedType);
+  buildLocal(f.dly, "dly", ZelkStandardPkg::Time);
+  buildLocal(f.glch, "glch", ZelkStandardPkg::Time);
+  new (&f.allzerodelay) Zelk__s4("allzerodelay", ZelkStandardPkg::Boolean, ZelkSA::charToMem(1), false);
+  f.ResultMap.bounds.setConstraints(0, 3, 1);
+  f.firstCall = 0;
+}
+
+// execute of a vector gate. `inverting` selects InvPath for the one-schedule gates; `zeroValue()`
+// is the gate function of data through ResultMap; `combine()` computes newvalue and new_schd
+// from data and the updated schedules.
+template <class F, class ZeroValue, class Combine>
+int32_t vectorGateExecute(F& f, const char* procedure, bool inverting, ZeroValue zeroValue, Combine combine) {
+  if (f.inert) return 0;
+  if (f.firstCall) return notBound(procedure);
+  Ieee_vital_primitives& P = prim();
+  const ZelkConstraints& r = *f.data.bounds;
+  const int32_t n = r.length();
+  int32_t point = f.resumeState;
+  if (point != 1 && point != 2) {
+    // The zero-delay loop only when every delay pair is VitalZeroDelay01, compared from the left
+    // up to the first that differs.
+    for (int32_t k = 0; k < n; ++k) {
+      const int32_t i = r.indexAt(k);
+      checkIndex(r, i);
+      if (!isZeroDelay01(at(f.tpd_data_q.value, r, i, kDelay01Bytes))) {
+        byteOf(f.allzerodelay) = 0;
+        break;
+      }
+    }
+    point = byteOf(f.allzerodelay) ? 1 : 2;
+    if (point == 2) {
+      // The schedules start from the elements' initial edges.
+      for (int32_t k = 0; k < n; ++k) {
+        const int32_t i = r.indexAt(k);
+        const unsigned char* tpd = at(f.tpd_data_q.value, r, i, kDelay01Bytes);
+        if constexpr (kTwoPaths<F>) {
+          // Both schedule arrays (1 to N) are read through the range of data.
+          checkIndex(r, i);
+          checkIndex(r, i);
+          P.FJ5(f.process, f.datab_schd.value() + k * kSchedBytes, initialEdge(elementAt(f.data, i)), tpd);
+          checkIndex(r, i);
+          checkIndex(r, i);
+          P.FMP(f.process, f.datai_schd.value() + k * kSchedBytes, initialEdge(elementAt(f.data, i)), tpd);
+        } else {
+          const ZelkConstraints& s = *f.data_schd.constraints();
+          checkIndex(s, i);
+          checkIndex(r, i);
+          unsigned char* schd = at(f.data_schd.value(), s, i, kSchedBytes);
+          if (inverting)
+            P.FMP(f.process, schd, initialEdge(elementAt(f.data, i)), tpd);
+          else
+            P.FJ5(f.process, schd, initialEdge(elementAt(f.data, i)), tpd);
+        }
+      }
+    }
+  }
+  if (point == 1) {
+    f.scratch = zeroValue();
+    assignNow(f.q, f.scratch);
+    return suspend(f.resumeState, 1, f.waitBound, {waitOn(f.data)});
+  }
+  // The elements' edges since the last activation, and the paths' schedules, the delay array
+  // read through the range of data.
+  P.FGh(f.process, f.data.signal, f.data.first, f.data.second, f.data.bounds, f.lastdata.value(),
+        f.lastdata.constraints(), f.data_edge.value(), f.data_edge.constraints());
+  if constexpr (kTwoPaths<F>) {
+    f.nameBounds->setConstraints(r.left(), r.right(), r.direction());
+    f.aliasBounds->setConstraints(r.left(), r.right(), r.direction());
+    P.FKG(f.process, f.datab_schd.value(), f.nameBounds, f.data_edge.value(), f.data_edge.constraints(),
+          f.tpd_data_q.value, f.aliasBounds);
+    f.nameBounds->setConstraints(r.left(), r.right(), r.direction());
+    f.aliasBounds->setConstraints(r.left(), r.right(), r.direction());
+    P.FPn(f.process, f.datai_schd.value(), f.nameBounds, f.data_edge.value(), f.data_edge.constraints(),
+          f.tpd_data_q.value, f.aliasBounds);
+  } else {
+    f.nameBounds->setConstraints(r.left(), r.right(), r.direction());
+    if (inverting)
+      P.FPn(f.process, f.data_schd.value(), f.data_schd.constraints(), f.data_edge.value(), f.data_edge.constraints(),
+            f.tpd_data_q.value, f.nameBounds);
+    else
+      P.FKG(f.process, f.data_schd.value(), f.data_schd.constraints(), f.data_edge.value(), f.data_edge.constraints(),
+            f.tpd_data_q.value, f.nameBounds);
+  }
+  combine();
+  getSchedDelay(f.process, f.scratch, f.glitch_data, f.newvalue, f.new_schd, f.dly, f.glch);
+  glitchOnEvent(f.process, f.q, f.nameBounds, f.glitch_data, f.ResultMap, 3, byteOf(f.newvalue), timeOf(f.dly),
+                timeOf(f.glch));
+  return suspend(f.resumeState, 2, f.waitBound, {waitOn(f.data)});
+}
+
+// newvalue and new_schd of the AND, OR, NAND and NOR gates: the elements folded from the left
+// with `logic` from `start`, the schedules with `sched` from the leftmost one (which enters the
+// fold twice); the NAND and NOR gates then invert both.
+template <class F, class Logic, class Sched>
+void fold(F& f, unsigned char start, Logic logicOp, Sched schedOp, bool invert) {
+  Ieee_vital_primitives& P = prim();
+  Ieee_std_logic_1164& L = logic();
+  const ZelkConstraints& r = *f.data.bounds;
+  const ZelkConstraints& s = *f.data_schd.constraints();
+  byteOf(f.newvalue) = start;
+  copySched(f.new_schd, f.data_schd.value());
+  for (int32_t k = 0; k < r.length(); ++k) {
+    const int32_t i = r.indexAt(k);
+    f.scratch = (L.*logicOp)(byteOf(f.newvalue), elementAt(f.data, i));
+    byteOf(f.newvalue) = f.scratch;
+    checkIndex(s, i);
+    f.resultTemp = (P.*schedOp)(f.new_schd.value(), at(f.data_schd.value(), s, i, kSchedBytes));
+    copySched(f.new_schd, f.resultTemp);
+  }
+  if (!invert) return;
+  f.scratch = L.G1M(byteOf(f.newvalue));
+  byteOf(f.newvalue) = f.scratch;
+  f.resultTemp = P.F144(f.new_schd.value());
+  copySched(f.new_schd, f.resultTemp);
+}
+
+}  // namespace
+
+// ---- VitalAND ----------------------------------------------------------------------------------
+
+Ieee_vital_primitives::G1J::G1J()
+    : firstCall(1),
+      resumeState(0),
+      process(nullptr),
+      resultTemp(nullptr),
+      scratch(0),
+      nameBounds(ZelkMemPool::getZelkConstraints(1)),
+      waitBound(0),
+      inert(0) {}
+
+void Ieee_vital_primitives::G1J::set(Zelk__s7* process_, Zelk__s1* q_, int32_t qFirst, int32_t qSecond,
+                                     Zelk__s2* qDriver, Zelk__s1* data_, int32_t dataFirst, int32_t dataSecond,
+                                     const ZelkConstraints* dataBounds, const unsigned char* tpd_data_q_,
+                                     const ZelkConstraints* tpd_data_qBounds, const unsigned char* ResultMap_) {
+  bindVectorGate(*this, "VitalAND", process_, q_, qFirst, qSecond, qDriver, data_, dataFirst, dataSecond, dataBounds,
+                 tpd_data_q_, tpd_data_qBounds, ResultMap_);
+}
+
+int32_t Ieee_vital_primitives::G1J::execute() {
+  return vectorGateExecute(
+      *this, "VitalAND", false, [this] { return prim().GQ(valueOf(data), data.bounds, ResultMap.value); },
+      [this] { fold(*this, k1, &Ieee_std_logic_1164::G10, &Ieee_vital_primitives::F14y, false); });
+}
+
+// ---- VitalOR -----------------------------------------------------------------------------------
+
+Ieee_vital_primitives::G1V::G1V()
+    : firstCall(1),
+      resumeState(0),
+      process(nullptr),
+      resultTemp(nullptr),
+      scratch(0),
+      nameBounds(ZelkMemPool::getZelkConstraints(1)),
+      waitBound(0),
+      inert(0) {}
+
+void Ieee_vital_primitives::G1V::set(Zelk__s7* process_, Zelk__s1* q_, int32_t qFirst, int32_t qSecond,
+                                     Zelk__s2* qDriver, Zelk__s1* data_, int32_t dataFirst, int32_t dataSecond,
+                                     const ZelkConstraints* dataBounds, const unsigned char* tpd_data_q_,
+                                     const ZelkConstraints* tpd_data_qBounds, const unsigned char* ResultMap_) {
+  bindVectorGate(*this, "VitalOR", process_, q_, qFirst, qSecond, qDriver, data_, dataFirst, dataSecond, dataBounds,
+                 tpd_data_q_, tpd_data_qBounds, ResultMap_);
+}
+
+int32_t Ieee_vital_primitives::G1V::execute() {
+  return vectorGateExecute(
+      *this, "VitalOR", false, [this] { return prim().GY(valueOf(data), data.bounds, ResultMap.value); },
+      [this] { fold(*this, k0, &Ieee_std_logic_1164::G1g, &Ieee_vital_primitives::F15m, false); });
+}
+
+// ---- VitalXOR ----------------------------------------------------------------------------------
+
+Ieee_vital_primitives::G26::G26()
+    : firstCall(1),
+      resumeState(0),
+      process(nullptr),
+      resultTemp(nullptr),
+      scratch(0),
+      nameBounds(ZelkMemPool::getZelkConstraints(1)),
+      aliasBounds(ZelkMemPool::getZelkConstraints(1)),
+      waitBound(0),
+      inert(0) {}
+
+void Ieee_vital_primitives::G26::set(Zelk__s7* process_, Zelk__s1* q_, int32_t qFirst, int32_t qSecond,
+                                     Zelk__s2* qDriver, Zelk__s1* data_, int32_t dataFirst, int32_t dataSecond,
+                                     const ZelkConstraints* dataBounds, const unsigned char* tpd_data_q_,
+                                     const ZelkConstraints* tpd_data_qBounds, const unsigned char* ResultMap_) {
+  bindVectorGate(*this, "VitalXOR", process_, q_, qFirst, qSecond, qDriver, data_, dataFirst, dataSecond, dataBounds,
+                 tpd_data_q_, tpd_data_qBounds, ResultMap_);
+}
+
+int32_t Ieee_vital_primitives::G26::execute() {
+  return vectorGateExecute(
+      *this, "VitalXOR", false, [this] { return prim().G16(valueOf(data), data.bounds, ResultMap.value); },
+      [this] {
+        // The unmapped value; the schedule of the two arrays of schedules.
+        scratch = prim().G16(valueOf(data), data.bounds, IeeeVital_timing->vitaldefaultresultmap.value());
+        byteOf(newvalue) = scratch;
+        resultTemp =
+            prim().F1dH(datab_schd.value(), datab_schd.constraints(), datai_schd.value(), datai_schd.constraints());
+        copySched(new_schd, resultTemp);
+      });
+}
+
+// ---- VitalNAND ---------------------------------------------------------------------------------
+
+Ieee_vital_primitives::G2h::G2h()
+    : firstCall(1),
+      resumeState(0),
+      process(nullptr),
+      resultTemp(nullptr),
+      scratch(0),
+      nameBounds(ZelkMemPool::getZelkConstraints(1)),
+      waitBound(0),
+      inert(0) {}
+
+void Ieee_vital_primitives::G2h::set(Zelk__s7* process_, Zelk__s1* q_, int32_t qFirst, int32_t qSecond,
+                                     Zelk__s2* qDriver, Zelk__s1* data_, int32_t dataFirst, int32_t dataSecond,
+                                     const ZelkConstraints* dataBounds, const unsigned char* tpd_data_q_,
+                                     const ZelkConstraints* tpd_data_qBounds, const unsigned char* ResultMap_) {
+  bindVectorGate(*this, "VitalNAND", process_, q_, qFirst, qSecond, qDriver, data_, dataFirst, dataSecond, dataBounds,
+                 tpd_data_q_, tpd_data_qBounds, ResultMap_);
+}
+
+int32_t Ieee_vital_primitives::G2h::execute() {
+  return vectorGateExecute(
+      *this, "VitalNAND", true, [this] { return prim().G1e(valueOf(data), data.bounds, ResultMap.value); },
+      [this] { fold(*this, k1, &Ieee_std_logic_1164::G10, &Ieee_vital_primitives::F14y, true); });
+}
+
+// ---- VitalNOR ----------------------------------------------------------------------------------
+
+Ieee_vital_primitives::G2u::G2u()
+    : firstCall(1),
+      resumeState(0),
+      process(nullptr),
+      resultTemp(nullptr),
+      scratch(0),
+      nameBounds(ZelkMemPool::getZelkConstraints(1)),
+      waitBound(0),
+      inert(0) {}
+
+void Ieee_vital_primitives::G2u::set(Zelk__s7* process_, Zelk__s1* q_, int32_t qFirst, int32_t qSecond,
+                                     Zelk__s2* qDriver, Zelk__s1* data_, int32_t dataFirst, int32_t dataSecond,
+                                     const ZelkConstraints* dataBounds, const unsigned char* tpd_data_q_,
+                                     const ZelkConstraints* tpd_data_qBounds, const unsigned char* ResultMap_) {
+  bindVectorGate(*this, "VitalNOR", process_, q_, qFirst, qSecond, qDriver, data_, dataFirst, dataSecond, dataBounds,
+                 tpd_data_q_, tpd_data_qBounds, ResultMap_);
+}
+
+int32_t Ieee_vital_primitives::G2u::execute() {
+  return vectorGateExecute(
+      *this, "VitalNOR", true, [this] { return prim().G1n(valueOf(data), data.bounds, ResultMap.value); },
+      [this] { fold(*this, k0, &Ieee_std_logic_1164::G1g, &Ieee_vital_primitives::F15m, true); });
+}
+
+// ---- VitalXNOR ---------------------------------------------------------------------------------
+
+Ieee_vital_primitives::G2F::G2F()
+    : firstCall(1),
+      resumeState(0),
+      process(nullptr),
+      resultTemp(nullptr),
+      scratch(0),
+      nameBounds(ZelkMemPool::getZelkConstraints(1)),
+      aliasBounds(ZelkMemPool::getZelkConstraints(1)),
+      waitBound(0),
+      inert(0) {}
+
+void Ieee_vital_primitives::G2F::set(Zelk__s7* process_, Zelk__s1* q_, int32_t qFirst, int32_t qSecond,
+                                     Zelk__s2* qDriver, Zelk__s1* data_, int32_t dataFirst, int32_t dataSecond,
+                                     const ZelkConstraints* dataBounds, const unsigned char* tpd_data_q_,
+                                     const ZelkConstraints* tpd_data_qBounds, const unsigned char* ResultMap_) {
+  bindVectorGate(*this, "VitalXNOR", process_, q_, qFirst, qSecond, qDriver, data_, dataFirst, dataSecond, dataBounds,
+                 tpd_data_q_, tpd_data_qBounds, ResultMap_);
+}
+
+int32_t Ieee_vital_primitives::G2F::execute() {
+  return vectorGateExecute(
+      *this, "VitalXNOR", false, [this] { return prim().G1w(valueOf(data), data.bounds, ResultMap.value); },
+      [this] {
+        // The unmapped value; the schedule of the two arrays of schedules.
+        scratch = prim().G1w(valueOf(data), data.bounds, IeeeVital_timing->vitaldefaultresultmap.value());
+        byteOf(newvalue) = scratch;
+        resultTemp =
+            prim().F1eQ(datab_schd.value(), datab_schd.constraints(), datai_schd.value(), datai_schd.constraints());
+        copySched(new_schd, resultTemp);
+      });
+}
