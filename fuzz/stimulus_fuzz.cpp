@@ -27,6 +27,7 @@ constexpr int64_t kUs = 1000000000;  // femtoseconds
 
 std::string g_dir;
 std::string g_file;
+ZelkArena::Mark g_packagesBuilt;  // the kernel's elaboration memory once the packages exist
 
 void removeDir() {
   std::error_code ec;
@@ -48,6 +49,7 @@ void setUp() {
   IeeeStd_logic_arith = new Ieee_std_logic_arith(ZelkString("std_logic_arith"));
   IeeeStd_logic_signed = new Ieee_std_logic_signed(ZelkString("STD_LOGIC_SIGNED"));
   IeeeNumeric_std = new Ieee_numeric_std(ZelkString("NUMERIC_STD"));
+  g_packagesBuilt = ZelkMemPool::permanentMark();
 }
 
 }  // namespace
@@ -78,5 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   delete model;
   delete PelkorVcomponents;
   PelkorVcomponents = nullptr;
+  ZelkMemPool::releasePermanent(g_packagesBuilt);  // what this input's elaboration kept
   return 0;
 }

@@ -29,6 +29,12 @@ void* ZelkArena::allocate(std::size_t bytes) {
   return data;
 }
 
+void ZelkArena::rewind(Mark m) {
+  if (m.chunk > m_current || (m.chunk == m_current && m.used > m_used)) return;  // not behind us
+  m_current = m.chunk;
+  m_used = m.used;
+}
+
 void ZelkArena::freeSpan(unsigned char*& next, unsigned char*& end) {
   if (m_current < m_chunks.size()) {
     next = m_chunks[m_current].data + m_used;
@@ -93,6 +99,10 @@ void ZelkMemPool::endRunSlow() {
   s_runStart = s_fastNext;
   s_spilled = false;
 }
+
+ZelkArena::Mark ZelkMemPool::permanentMark() { return pools().permanent.mark(); }
+
+void ZelkMemPool::releasePermanent(ZelkArena::Mark mark) { pools().permanent.rewind(mark); }
 
 ZelkConstraints* ZelkMemPool::getZelkConstraints(int32_t count) {
   if (count < 1) count = 1;

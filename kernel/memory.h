@@ -36,6 +36,14 @@ class ZelkArena {
   void commitSpan(unsigned char* next);
   // Forgets every allocation; the chunks are reused.
   void reset();
+  // The point the arena has reached, and the return to it: what was allocated after the mark
+  // is forgotten (the chunks are reused).
+  struct Mark {
+    std::size_t chunk = 0;
+    std::size_t used = 0;
+  };
+  Mark mark() const { return {m_current, m_used}; }
+  void rewind(Mark m);
   std::size_t bytesInUse() const;
 
  private:
@@ -87,6 +95,11 @@ class ZelkMemPool {
     if (s_fastNext != s_runStart || s_spilled) endRunSlow();
   }
   static bool inRun() { return s_inRun; }
+  // For tests and fuzzing, which build and drop one design after another: the point the
+  // memory obtained outside process runs has reached, and the release of all of it obtained
+  // after that point. Whatever uses that memory (the design built since) must be gone.
+  static ZelkArena::Mark permanentMark();
+  static void releasePermanent(ZelkArena::Mark mark);
   static std::size_t transientBytesInUse();
 
  private:

@@ -167,9 +167,9 @@ void ZelkSimulator::prepareDriver(Zelk__s2* d, ZelkNet* net) {
 }
 
 // An unresolved signal may have several drivers only on distinct elements; more is an
-// elaboration error, and fatal.
-void ZelkSimulator::checkDriverCount(const ZelkNet& net) {
-  if (net.drivers.size() < 2 || net.resolution) return;
+// elaboration error, and fatal (reported here; the simulation has then ended).
+bool ZelkSimulator::checkDriverCount(const ZelkNet& net) {
+  if (net.drivers.size() < 2 || net.resolution) return true;
   std::vector<int32_t> count(net.slots.size(), 0);
   for (Zelk__s2* d : net.drivers)
     for (int32_t e = d->m_first; e <= d->m_last; ++e)
@@ -179,8 +179,10 @@ void ZelkSimulator::checkDriverCount(const ZelkNet& net) {
                            (s->region() ? s->region()->path() : "") +
                            " has several drivers but is not of a resolved subtype";
         globalKernel.error(text.c_str(), "", "", "");
-        globalKernel.fatal("elaboration failed");
+        globalKernel.fatalError("elaboration failed");
+        return false;
       }
+  return true;
 }
 
 void ZelkSimulator::finishElaboration() {
@@ -199,7 +201,7 @@ void ZelkSimulator::finishElaboration() {
   for (ZelkNet& net : I.nets) {
     if (net.members.empty()) continue;
     if (net.resolution) net.resolution->pairTable();
-    checkDriverCount(net);
+    if (!checkDriverCount(net)) return;
     initialValue(net);
     net.lastValue = net.value;
     net.byteElements = true;
@@ -227,9 +229,10 @@ void ZelkSimulator::initialize() {
   try {
     finishElaboration();
   } catch (const ZelkError&) {
+    // A fatal error raised by design code it calls (a resolution function), reported there.
     m_fatal = true;
-    return;
   }
+  if (m_fatal) return;
   // Every process registered so far runs once, in registration order; 'EVENT is false
   // throughout. Those registered meanwhile wait for the first cycle.
   const std::size_t registered = m_processes.size();
@@ -440,12 +443,7 @@ void ZelkSimulator::attachLateDrivers() {
       d->m_driving = net->value;
     }
     net->drivers.push_back(d);
-    try {
-      checkDriverCount(*net);
-    } catch (const ZelkError&) {
-      // Reported as fatal: this run ends after the cycle.
-      m_fatal = true;
-    }
+    checkDriverCount(*net);  // when it fails, the run ends after this cycle
     if (d->m_last >= d->m_first) I.markDirty(net, d->m_first, d->m_last);
   }
   I.lateDrivers.clear();

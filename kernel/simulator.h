@@ -154,7 +154,7 @@ class ZelkSimulator {
   void attachLateDrivers();
   void finishElaboration();
   void prepareDriver(Zelk__s2* driver, ZelkNet* net);
-  void checkDriverCount(const ZelkNet& net);
+  bool checkDriverCount(const ZelkNet& net);
 
   std::unique_ptr<Impl> m_impl;
   std::vector<Zelk__s2*> m_deltaDrivers;  // drivers with a zero-delay transaction

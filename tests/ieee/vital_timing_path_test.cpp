@@ -288,6 +288,46 @@ TEST_F(VitalPath, NoNegativePreemptionAtTimeZero) {
   EXPECT_EQ(schedValue(), '0');
 }
 
+// VitalPathDelay01Z and VitalPathDelay on one output: 'Z' after '1' takes the path's tr1z;
+// the VitalDelayType path takes its one delay.
+TEST_F(VitalPath, TheVitalDelayTypeAnd01ZFormsScheduleThroughTheirPaths) {
+  Ieee_vital_timing& p = pkg();
+  const ZelkRecordType& tz = p.VitalPath01ZType;
+  std::vector<unsigned char> path01z(std::size_t(p.VitalPathArray01ZType.elementSize()));
+  for (int i = 0; i < 6; ++i) storeTime(path01z.data() + tz.fieldOffset(1) + 8 * i, (i + 1) * ns);  // tr1z 5 ns
+  storeTime(path01z.data() + tz.fieldOffset(0), 0);
+  path01z[std::size_t(tz.fieldOffset(2))] = 1;
+  const ZelkRecordType& t = p.VitalPathType;
+  std::vector<unsigned char> path(std::size_t(p.VitalPathArrayType.elementSize()));
+  storeTime(path.data() + t.fieldOffset(0), 0);
+  storeTime(path.data() + t.fieldOffset(1), 2 * ns);
+  path[std::size_t(t.fieldOffset(2))] = 1;
+  const ZelkConstraints one(0, 0, Zelk::Ascending);
+  const ZelkRecordType& g = p.VitalGlitchDataType;
+  storeTime(glitch.data() + g.fieldOffset(0), 0);
+  glitch[std::size_t(g.fieldOffset(2))] = code('1');
+  glitch[std::size_t(g.fieldOffset(3))] = code('1');
+  auto* proc = process(":vital", [&](Proc& self) {
+    switch (self.resumeState++) {
+      case 0: return self.waitFor(10 * ns);
+      case 1:
+        p.G9j(&self, &q, 0, 0, qDriver, glitch.data(), name.p(), name.b(), code('Z'), path01z.data(), &one,
+              p.vitalzerodelay01z.value(), kOnEvent, true, true, kWarning, p.vitaldefaultoutputmap.value(), false,
+              true, false);
+        return self.waitFor(10 * ns);
+      case 2:
+        p.G8f(&self, &q, 0, 0, qDriver, glitch.data(), name.p(), name.b(), code('0'), path.data(), &one, 9 * ns,
+              kOnEvent, true, true, kWarning, false, true);
+        return;
+    }
+  });
+  qDriver = proc->drive(q);
+  watchQ();
+  EXPECT_TRUE(run(40 * ns).empty());
+  EXPECT_EQ(events, (Events{{15 * ns, 'Z'}, {22 * ns, '0'}}));
+  EXPECT_EQ(literal(glitch[std::size_t(g.fieldOffset(3))]), '0');  // LastValue
+}
+
 // No enabled path and no default: the delay is TIME'HIGH, so NOW + delay stays TIME'HIGH
 // ("never") instead of wrapping into the past, and nothing is posted.
 TEST_F(VitalPath, ATimeHighDelaySaturates) {

@@ -99,4 +99,22 @@ TEST_F(Allocation, SteadyStateRunAllocatesNothing) {
   EXPECT_EQ(at(delayed, 0), at(bus, 0));
 }
 
+// Building one design after another (the stimulus fuzzer) costs no memory once the memory
+// kept outside process runs is released back to a mark.
+TEST_F(Allocation, ElaborationMemoryReleasedToAMarkIsReused) {
+  const ZelkArena::Mark mark = ZelkMemPool::permanentMark();
+  std::vector<const void*> first;
+  for (int i = 0; i < 3; ++i) first.push_back(MKConstr(0, i, Zelk::Ascending));
+  first.push_back(ZelkMemPool::getTransientMemory(100000));  // more than a chunk
+  ZelkMemPool::releasePermanent(mark);
+  std::vector<const void*> again;
+  again.reserve(3);
+  const long before = g_allocations.load();
+  for (int i = 0; i < 3; ++i) again.push_back(MKConstr(0, i, Zelk::Ascending));
+  const long after = g_allocations.load();
+  ZelkMemPool::releasePermanent(mark);
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(again, std::vector<const void*>(first.begin(), first.begin() + 3));
+}
+
 }  // namespace
