@@ -3,6 +3,7 @@
 #include "ieee/vital_primitives.h"
 
 #include <cstring>
+#include <iterator>
 #include <new>
 
 #include "ieee/std_logic_1164.h"
@@ -40,14 +41,17 @@ constexpr unsigned char kErrorSeverity[9] = {kWarning, kError,   kError,   kErro
 // A package carries no source line table.
 const Zelk::LineNumberTable kNoLines{};
 
-// A string constant: STRING (1 to length) holding the text.
-void buildMessage(ZelkStringVar& m, const char* name, const char* text, std::size_t length) {
-  new (&m) ZelkStringVar(name, ZelkStandardPkg::String, MKConstr(1, int32_t(length), Asc), text, false);
+// A string constant: STRING (1 to length) holding the text without its terminating character.
+template <std::size_t N>
+void buildMessage(ZelkStringVar& m, const char* name, const char (&text)[N]) {
+  new (&m) ZelkStringVar(name, ZelkStandardPkg::String, MKConstr(1, int32_t(N - 1), Asc), text, false);
 }
 
-// A constant built without an initial value, then given every byte of `image`.
-void writeImage(Zelk__s4& c, const unsigned char* image, int32_t size) {
-  ZELKMEMARRAYCPY(c.value(), c.size(), image, size);
+// A table constant: built without an initial value, then given every byte of `image`.
+template <typename Image>
+void buildTable(Zelk__s4& c, const char* name, ZelkType* type, const Image& image) {
+  new (&c) Zelk__s4(name, type, nullptr, false);
+  ZELKMEMARRAYCPY(c.value(), c.size(), std::data(image), int32_t(std::size(image)));
 }
 
 }  // namespace
@@ -140,58 +144,43 @@ Ieee_vital_primitives::Ieee_vital_primitives(const ZelkString& name)
   new (&stdlogic_tableBase) ZelkArrayType("stdlogic_tableBase", "", stdUlogic, 2, false, stdUlogic, stdUlogic);
   new (&stdlogic_table) ZelkArrayType("stdlogic_table", "", true, &stdlogic_tableBase, 2, 0, 8, Asc, 0, 8, Asc);
   new (&stdlogic_tableSub1) ZelkArrayType("stdlogic_tableSub1", "", stdUlogic, stdUlogic);
-  new (&initialedge) Zelk__s4("initialedge", &LogicToLevelT, nullptr, false);
-  writeImage(initialedge, kInitialEdge, int32_t(sizeof kInitialEdge));
-  new (&logictoedge) Zelk__s4("logictoedge", &LogicToEdgeT, nullptr, false);
-  writeImage(logictoedge, kLogicToEdge, int32_t(sizeof kLogicToEdge));
-  new (&logictolevel) Zelk__s4("logictolevel", &LogicToLevelT, nullptr, false);
-  writeImage(logictolevel, kLogicToLevel, int32_t(sizeof kLogicToLevel));
-  new (&bufif0_table) Zelk__s4("bufif0_table", &stdlogic_table, nullptr, false);
-  writeImage(bufif0_table, kBufif0, int32_t(sizeof kBufif0));
-  new (&bufif1_table) Zelk__s4("bufif1_table", &stdlogic_table, nullptr, false);
-  writeImage(bufif1_table, kBufif1, int32_t(sizeof kBufif1));
-  new (&invif0_table) Zelk__s4("invif0_table", &stdlogic_table, nullptr, false);
-  writeImage(invif0_table, kInvif0, int32_t(sizeof kInvif0));
-  new (&invif1_table) Zelk__s4("invif1_table", &stdlogic_table, nullptr, false);
-  writeImage(invif1_table, kInvif1, int32_t(sizeof kInvif1));
+  buildTable(initialedge, "initialedge", &LogicToLevelT, kInitialEdge);
+  buildTable(logictoedge, "logictoedge", &LogicToEdgeT, kLogicToEdge);
+  buildTable(logictolevel, "logictolevel", &LogicToLevelT, kLogicToLevel);
+  buildTable(bufif0_table, "bufif0_table", &stdlogic_table, kBufif0);
+  buildTable(bufif1_table, "bufif1_table", &stdlogic_table, kBufif1);
+  buildTable(invif0_table, "invif0_table", &stdlogic_table, kInvif0);
+  buildTable(invif1_table, "invif1_table", &stdlogic_table, kInvif1);
 
   new (&To_StateCharTypeBase) ZelkArrayType("To_StateCharTypeBase", "", character, &VitalStateSymbolType);
   new (&To_StateCharType) ZelkArrayType("To_StateCharType", "", &To_StateCharTypeBase, 0, 22, Asc);
-  new (&to_statechar) Zelk__s4("to_statechar", &To_StateCharType, nullptr, false);
-  writeImage(to_statechar, kToStateChar, int32_t(sizeof kToStateChar));
+  buildTable(to_statechar, "to_statechar", &To_StateCharType, kToStateChar);
   new (&To_TruthCharTypeBase) ZelkArrayType("To_TruthCharTypeBase", "", character, &VitalTruthSymbolType);
   new (&To_TruthCharType) ZelkArrayType("To_TruthCharType", "", &To_TruthCharTypeBase, 16, 21, Asc);
-  new (&to_truthchar) Zelk__s4("to_truthchar", &To_TruthCharType, nullptr, false);
-  writeImage(to_truthchar, kToTruthChar, int32_t(sizeof kToTruthChar));
+  buildTable(to_truthchar, "to_truthchar", &To_TruthCharType, kToTruthChar);
   new (&TruthTableOutMapTypeBase) ZelkArrayType("TruthTableOutMapTypeBase", "", stdUlogic, &VitalTruthSymbolType);
   new (&TruthTableOutMapType) ZelkArrayType("TruthTableOutMapType", "", &TruthTableOutMapTypeBase, 16, 21, Asc);
-  new (&truthtableoutmap) Zelk__s4("truthtableoutmap", &TruthTableOutMapType, nullptr, false);
-  writeImage(truthtableoutmap, kTruthTableOutMap, int32_t(sizeof kTruthTableOutMap));
+  buildTable(truthtableoutmap, "truthtableoutmap", &TruthTableOutMapType, kTruthTableOutMap);
   new (&StateTableOutMapTypeBase) ZelkArrayType("StateTableOutMapTypeBase", "", stdUlogic, &VitalStateSymbolType);
   new (&StateTableOutMapType) ZelkArrayType("StateTableOutMapType", "", &StateTableOutMapTypeBase, 0, 22, Asc);
-  new (&statetableoutmap) Zelk__s4("statetableoutmap", &StateTableOutMapType, nullptr, false);
-  writeImage(statetableoutmap, kStateTableOutMap, int32_t(sizeof kStateTableOutMap));
+  buildTable(statetableoutmap, "statetableoutmap", &StateTableOutMapType, kStateTableOutMap);
   new (&ValidTruthTableInputTypeBase)
       ZelkBitVectorType("ValidTruthTableInputTypeBase", "", boolean, &VitalTruthSymbolType);
   new (&ValidTruthTableInputType)
       ZelkBitVectorType("ValidTruthTableInputType", "", &ValidTruthTableInputTypeBase, 16, 21, Asc);
-  new (&validtruthtableinput) Zelk__s4("validtruthtableinput", &ValidTruthTableInputType, nullptr, false);
-  writeImage(validtruthtableinput, kValidTruthTableInput, int32_t(sizeof kValidTruthTableInput));
+  buildTable(validtruthtableinput, "validtruthtableinput", &ValidTruthTableInputType, kValidTruthTableInput);
   new (&TruthTableMatchTypeBase)
       ZelkArrayType("TruthTableMatchTypeBase", "", boolean, 2, false, x01, static_cast<ZelkType*>(&VitalTruthSymbolType));
   new (&TruthTableMatchType)
       ZelkArrayType("TruthTableMatchType", "", true, &TruthTableMatchTypeBase, 2, 1, 3, Asc, 16, 21, Asc);
   new (&TruthTableMatchTypeSub1) ZelkBitVectorType("TruthTableMatchTypeSub1", "", boolean, &VitalTruthSymbolType);
-  new (&truthtablematch) Zelk__s4("truthtablematch", &TruthTableMatchType, nullptr, false);
-  writeImage(truthtablematch, kTruthTableMatch, int32_t(sizeof kTruthTableMatch));
+  buildTable(truthtablematch, "truthtablematch", &TruthTableMatchType, kTruthTableMatch);
   new (&ValidStateTableInputTypeBase)
       ZelkBitVectorType("ValidStateTableInputTypeBase", "", boolean, &VitalStateSymbolType);
   new (&ValidStateTableInputType)
       ZelkBitVectorType("ValidStateTableInputType", "", &ValidStateTableInputTypeBase, 0, 22, Asc);
-  new (&validstatetableinput) Zelk__s4("validstatetableinput", &ValidStateTableInputType, nullptr, false);
-  writeImage(validstatetableinput, kValidStateTableInput, int32_t(sizeof kValidStateTableInput));
-  new (&validstatetablestate) Zelk__s4("validstatetablestate", &ValidStateTableInputType, nullptr, false);
-  writeImage(validstatetablestate, kValidStateTableState, int32_t(sizeof kValidStateTableState));
+  buildTable(validstatetableinput, "validstatetableinput", &ValidStateTableInputType, kValidStateTableInput);
+  buildTable(validstatetablestate, "validstatetablestate", &ValidStateTableInputType, kValidStateTableState);
   new (&StateTableMatchTypeBase) ZelkArrayType("StateTableMatchTypeBase", "", boolean, 3, false, x01, x01,
                                                static_cast<ZelkType*>(&VitalStateSymbolType));
   new (&StateTableMatchType)
@@ -199,16 +188,13 @@ Ieee_vital_primitives::Ieee_vital_primitives(const ZelkString& name)
   new (&StateTableMatchTypeSub2) ZelkBitVectorType("StateTableMatchTypeSub2", "", boolean, &VitalStateSymbolType);
   ZelkBitVectorType* const stateRow = new ZelkBitVectorType("", "", &StateTableMatchTypeSub2, 0, 22, Asc);
   new (&StateTableMatchTypeSub1) ZelkArrayType("StateTableMatchTypeSub1", "", stateRow, x01);
-  new (&statetablematch) Zelk__s4("statetablematch", &StateTableMatchType, nullptr, false);
-  writeImage(statetablematch, kStateTableMatch, int32_t(sizeof kStateTableMatch));
+  buildTable(statetablematch, "statetablematch", &StateTableMatchType, kStateTableMatch);
   new (&Logic_UX01Z_TableBase) ZelkArrayType("Logic_UX01Z_TableBase", "", ux01z, stdUlogic);
   new (&Logic_UX01Z_Table) ZelkArrayType("Logic_UX01Z_Table", "", &Logic_UX01Z_TableBase, 0, 8, Asc);
-  new (&cvt_to_ux01z) Zelk__s4("cvt_to_ux01z", &Logic_UX01Z_Table, nullptr, false);
-  writeImage(cvt_to_ux01z, kCvtToUX01Z, int32_t(sizeof kCvtToUX01Z));
+  buildTable(cvt_to_ux01z, "cvt_to_ux01z", &Logic_UX01Z_Table, kCvtToUX01Z);
   new (&LogicCvtTableTypeBase) ZelkArrayType("LogicCvtTableTypeBase", "", character, stdUlogic);
   new (&LogicCvtTableType) ZelkArrayType("LogicCvtTableType", "", &LogicCvtTableTypeBase, 0, 8, Asc);
-  new (&logiccvttable) Zelk__s4("logiccvttable", &LogicCvtTableType, nullptr, false);
-  writeImage(logiccvttable, kLogicCvtTable, int32_t(sizeof kLogicCvtTable));
+  buildTable(logiccvttable, "logiccvttable", &LogicCvtTableType, kLogicCvtTable);
 
   new (&VitalErrorType) ZelkEnumType(
       "VitalErrorType", "",
@@ -216,18 +202,17 @@ Ieee_vital_primitives::Ieee_vital_primitives(const ZelkString& name)
   new (&VitalErrorSeverityTypeBase)
       ZelkArrayType("VitalErrorSeverityTypeBase", "", ZelkStandardPkg::Severity_level, &VitalErrorType);
   new (&VitalErrorSeverityType) ZelkArrayType("VitalErrorSeverityType", "", &VitalErrorSeverityTypeBase, 0, 8, Asc);
-  new (&vitalerrorseverity) Zelk__s4("vitalerrorseverity", &VitalErrorSeverityType, nullptr, false);
-  writeImage(vitalerrorseverity, kErrorSeverity, int32_t(sizeof kErrorSeverity));
-  buildMessage(msgnegdel, "msgnegdel", kMsgNegDel, sizeof kMsgNegDel - 1);
-  buildMessage(msginpsym, "msginpsym", kMsgInpSym, sizeof kMsgInpSym - 1);
-  buildMessage(msgoutsym, "msgoutsym", kMsgOutSym, sizeof kMsgOutSym - 1);
-  buildMessage(msgstasym, "msgstasym", kMsgStaSym, sizeof kMsgStaSym - 1);
-  buildMessage(msgvctlng, "msgvctlng", kMsgVctLng, sizeof kMsgVctLng - 1);
-  buildMessage(msgtabwidsml, "msgtabwidsml", kMsgTabWidSml, sizeof kMsgTabWidSml - 1);
-  buildMessage(msgtabwidlrg, "msgtabwidlrg", kMsgTabWidLrg, sizeof kMsgTabWidLrg - 1);
-  buildMessage(msgtabressml, "msgtabressml", kMsgTabResSml, sizeof kMsgTabResSml - 1);
-  buildMessage(msgtabreslrg, "msgtabreslrg", kMsgTabResLrg, sizeof kMsgTabResLrg - 1);
-  buildMessage(msgunknown, "msgunknown", kMsgUnknown, sizeof kMsgUnknown - 1);
+  buildTable(vitalerrorseverity, "vitalerrorseverity", &VitalErrorSeverityType, kErrorSeverity);
+  buildMessage(msgnegdel, "msgnegdel", kMsgNegDel);
+  buildMessage(msginpsym, "msginpsym", kMsgInpSym);
+  buildMessage(msgoutsym, "msgoutsym", kMsgOutSym);
+  buildMessage(msgstasym, "msgstasym", kMsgStaSym);
+  buildMessage(msgvctlng, "msgvctlng", kMsgVctLng);
+  buildMessage(msgtabwidsml, "msgtabwidsml", kMsgTabWidSml);
+  buildMessage(msgtabwidlrg, "msgtabwidlrg", kMsgTabWidLrg);
+  buildMessage(msgtabressml, "msgtabressml", kMsgTabResSml);
+  buildMessage(msgtabreslrg, "msgtabreslrg", kMsgTabResLrg);
+  buildMessage(msgunknown, "msgunknown", kMsgUnknown);
 }
 
 // The members are destroyed in reverse order of declaration, then the region base; the four

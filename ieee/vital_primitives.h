@@ -22,6 +22,7 @@
 // object and two integers (element offset for the driver, byte offset in the value).
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "kernel/zelk.h"
@@ -212,8 +213,9 @@ class Ieee_vital_primitives : public Zelk__s6 {
 
   // ---- Edges, current values and path schedules ------------------------------------------------
   unsigned char FFL(unsigned char s);  // To_UX01Z
-  // GetEdge (SIGNAL s : std_logic): the edge of this cycle's event, else the level. `first` is
-  // not read; `offset` is the byte offset of the element in the signal's value.
+  // GetEdge (SIGNAL s : std_logic): the edge of this cycle's event, else the level, from
+  // 'EVENT and 'LAST_VALUE of the element itself. `first` is not read; `offset` is the byte
+  // offset of the element in the signal's value.
   unsigned char FFW(Zelk__s1* s, int32_t first, int32_t offset);
   // GetEdge (SIGNAL s : std_logic_vector; LastS : INOUT std_logic_vector; Edge : OUT EdgeArray).
   void FGh(Zelk__s7* process, Zelk__s1* s, int32_t first, int32_t offset, const ZelkConstraints* sBounds,
@@ -306,10 +308,10 @@ class Ieee_vital_primitives : public Zelk__s6 {
   static const unsigned char kInitialEdge[9];
   static const unsigned char kLogicToEdge[81];
   static const unsigned char kLogicToLevel[9];
-  static const unsigned char kBufif0[81];
-  static const unsigned char kBufif1[81];
-  static const unsigned char kInvif0[81];
-  static const unsigned char kInvif1[81];
+  static const std::array<unsigned char, 81> kBufif0;
+  static const std::array<unsigned char, 81> kBufif1;
+  static const std::array<unsigned char, 81> kInvif0;
+  static const std::array<unsigned char, 81> kInvif1;
   static const unsigned char kToStateChar[23];
   static const unsigned char kToTruthChar[6];
   static const unsigned char kTruthTableOutMap[6];
@@ -322,8 +324,9 @@ class Ieee_vital_primitives : public Zelk__s6 {
   static const unsigned char kCvtToUX01Z[9];
   static const unsigned char kLogicCvtTable[9];
 
-  // A 2 ** n that fits an INTEGER, or a report through the kernel and -1.
-  int32_t selectCount(const char* routine, int32_t width);
+  // 2 ** width, when it fits an INTEGER and an array value of that many elements of
+  // `elementSize` bytes fits the kernel's value sizes; otherwise a report through the kernel and -1.
+  int32_t selectCount(const char* routine, int32_t width, int32_t elementSize = 1);
   // VitalXOR and VitalXNOR of arrays: the outer step of each.
   unsigned char* xorArray(const unsigned char* DataB, const ZelkConstraints* DataBBounds, const unsigned char* DataI,
                           const ZelkConstraints* DataIBounds, bool inverted);

@@ -3,6 +3,8 @@
 // first index outermost.
 #include "ieee/vital_primitives.h"
 
+#include <array>
+
 namespace {
 
 // std_ulogic
@@ -12,6 +14,22 @@ constexpr unsigned char U = 0, X = 1, L0 = 2, L1 = 3, Z = 4, W = 5, L = 6, H = 7
 constexpr unsigned char eU = 0, eX = 1, e0 = 2, e1 = 3, eFall = 4, eRise = 5, eF = 6, eR = 7, ef = 8, er = 9, ex = 10;
 // BOOLEAN
 constexpr unsigned char F = 0, T = 1;
+
+// A row of a table indexed by (Enable, Data), for Data U X 0 1 Z W L H -.
+using Row = std::array<unsigned char, 9>;
+constexpr Row Pass = {U, X, L0, L1, X, X, L0, L1, X};  // the pass-through row
+constexpr Row Inv = {U, X, L1, L0, X, X, L1, L0, X};   // the inverting row
+constexpr Row AllU = {U, U, U, U, U, U, U, U, U};
+constexpr Row AllX = {X, X, X, X, X, X, X, X, X};
+constexpr Row AllZ = {Z, Z, Z, Z, Z, Z, Z, Z, Z};
+
+// A 9 x 9 table from its rows, by Enable U X 0 1 Z W L H -.
+constexpr std::array<unsigned char, 81> byEnable(const std::array<Row, 9>& rows) {
+  std::array<unsigned char, 81> t{};
+  for (std::size_t e = 0; e < 9; ++e)
+    for (std::size_t d = 0; d < 9; ++d) t[9 * e + d] = rows[e][d];
+  return t;
+}
 
 }  // namespace
 
@@ -40,54 +58,12 @@ const unsigned char Ieee_vital_primitives::kLogicToLevel[9] = {
 //  U   X   0   1   Z   W   L   H   -
     eU, eX, e0, e1, eX, eX, e0, e1, eX};
 
-// The tri-state tables (Enable, Data).
-const unsigned char Ieee_vital_primitives::kBufif0[81] = {
-//  U  X  0   1   Z  W  L   H   -
-    U, U, U,  U,  U, U, U,  U,  U,    // U
-    X, X, X,  X,  X, X, X,  X,  X,    // X
-    U, X, L0, L1, X, X, L0, L1, X,    // 0
-    Z, Z, Z,  Z,  Z, Z, Z,  Z,  Z,    // 1
-    X, X, X,  X,  X, X, X,  X,  X,    // Z
-    X, X, X,  X,  X, X, X,  X,  X,    // W
-    U, X, L0, L1, X, X, L0, L1, X,    // L
-    Z, Z, Z,  Z,  Z, Z, Z,  Z,  Z,    // H
-    X, X, X,  X,  X, X, X,  X,  X};   // -
-
-const unsigned char Ieee_vital_primitives::kBufif1[81] = {
-//  U  X  0   1   Z  W  L   H   -
-    U, U, U,  U,  U, U, U,  U,  U,    // U
-    X, X, X,  X,  X, X, X,  X,  X,    // X
-    Z, Z, Z,  Z,  Z, Z, Z,  Z,  Z,    // 0
-    U, X, L0, L1, X, X, L0, L1, X,    // 1
-    X, X, X,  X,  X, X, X,  X,  X,    // Z
-    X, X, X,  X,  X, X, X,  X,  X,    // W
-    Z, Z, Z,  Z,  Z, Z, Z,  Z,  Z,    // L
-    U, X, L0, L1, X, X, L0, L1, X,    // H
-    X, X, X,  X,  X, X, X,  X,  X};   // -
-
-const unsigned char Ieee_vital_primitives::kInvif0[81] = {
-//  U  X  0   1   Z  W  L   H   -
-    U, U, U,  U,  U, U, U,  U,  U,    // U
-    X, X, X,  X,  X, X, X,  X,  X,    // X
-    U, X, L1, L0, X, X, L1, L0, X,    // 0
-    Z, Z, Z,  Z,  Z, Z, Z,  Z,  Z,    // 1
-    X, X, X,  X,  X, X, X,  X,  X,    // Z
-    X, X, X,  X,  X, X, X,  X,  X,    // W
-    U, X, L1, L0, X, X, L1, L0, X,    // L
-    Z, Z, Z,  Z,  Z, Z, Z,  Z,  Z,    // H
-    X, X, X,  X,  X, X, X,  X,  X};   // -
-
-const unsigned char Ieee_vital_primitives::kInvif1[81] = {
-//  U  X  0   1   Z  W  L   H   -
-    U, U, U,  U,  U, U, U,  U,  U,    // U
-    X, X, X,  X,  X, X, X,  X,  X,    // X
-    Z, Z, Z,  Z,  Z, Z, Z,  Z,  Z,    // 0
-    U, X, L1, L0, X, X, L1, L0, X,    // 1
-    X, X, X,  X,  X, X, X,  X,  X,    // Z
-    X, X, X,  X,  X, X, X,  X,  X,    // W
-    Z, Z, Z,  Z,  Z, Z, Z,  Z,  Z,    // L
-    U, X, L1, L0, X, X, L1, L0, X,    // H
-    X, X, X,  X,  X, X, X,  X,  X};   // -
+// The tri-state tables (Enable, Data), a row per Enable value:
+//                                                                             U     X     0     1     Z     W     L     H     -
+const std::array<unsigned char, 81> Ieee_vital_primitives::kBufif0 = byEnable({AllU, AllX, Pass, AllZ, AllX, AllX, Pass, AllZ, AllX});
+const std::array<unsigned char, 81> Ieee_vital_primitives::kBufif1 = byEnable({AllU, AllX, AllZ, Pass, AllX, AllX, AllZ, Pass, AllX});
+const std::array<unsigned char, 81> Ieee_vital_primitives::kInvif0 = byEnable({AllU, AllX, Inv,  AllZ, AllX, AllX, Inv,  AllZ, AllX});
+const std::array<unsigned char, 81> Ieee_vital_primitives::kInvif1 = byEnable({AllU, AllX, AllZ, Inv,  AllX, AllX, AllZ, Inv,  AllX});
 
 // To_StateChar and To_TruthChar: each symbol's own character, in position order.
 const unsigned char Ieee_vital_primitives::kToStateChar[23] = {

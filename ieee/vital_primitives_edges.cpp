@@ -20,8 +20,11 @@ unsigned char Ieee_vital_primitives::FHn(unsigned char s) {
 
 unsigned char Ieee_vital_primitives::FFW(Zelk__s1* s, int32_t, int32_t offset) {
   const unsigned char present = s->value()[offset];
-  // s'EVENT: LogicToEdge(s'LAST_VALUE, s); otherwise the level of s.
-  if (s->__f2()) return logictoedge.value()[9 * s->__f3()[0] + present];
+  // s'EVENT: LogicToEdge(s'LAST_VALUE, s); otherwise the level of s. The attributes are those of
+  // the element that the parameter designates (a std_logic element is one byte, so its byte
+  // offset counts elements): for an element of a vector, an event on another element is no
+  // event of s. For a scalar signal they are the whole signal's.
+  if (s->__f2(offset, 1)) return logictoedge.value()[9 * s->__f3(offset, 1)[0] + present];
   return logictolevel.value()[present];
 }
 

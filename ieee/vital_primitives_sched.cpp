@@ -274,15 +274,17 @@ unsigned char* Ieee_vital_primitives::F1ir(const unsigned char* Data, const Zelk
   return returnSched(g.OR(t1, g.AND(nsel, hi)));
 }
 
-int32_t Ieee_vital_primitives::selectCount(const char* routine, int32_t width) {
-  // 2 ** 30 is the largest power of two an INTEGER holds.
-  if (width > 30) {
-    const std::string text = std::string(routine) + ": " + std::to_string(width) +
-                             " select elements are too many: 2 ** " + std::to_string(width) +
-                             " does not fit an INTEGER";
+int32_t Ieee_vital_primitives::selectCount(const char* routine, int32_t width, int32_t elementSize) {
+  // 2 ** 30 is the largest power of two an INTEGER holds; an array value of 2 ** width elements
+  // must also have a size in bytes that an INTEGER holds.
+  const auto report = [&](const char* what) {
+    const std::string n = std::to_string(width);
+    const std::string text = std::string(routine) + ": " + n + " select elements are too many: 2 ** " + n + what;
     globalKernel.error(text.c_str(), "", "", "");
     return -1;
-  }
+  };
+  if (width > 30) return report(" does not fit an INTEGER");
+  if ((int64_t(1) << width) * elementSize > INT32_MAX) return report(" elements do not fit an array value");
   return ZelkType::Pow(2, width);
 }
 
@@ -290,7 +292,7 @@ unsigned char* Ieee_vital_primitives::F1kB(const unsigned char* Data, const Zelk
                                            const unsigned char* sb, const ZelkConstraints* sbBounds,
                                            const unsigned char* SI, const ZelkConstraints* SIBounds) {
   static Zelk__s4 Vldat("ldat", &SchedArray, MKConstr(0, 1, Zelk::Descending), nullptr, true);
-  const int32_t msb = selectCount("VitalMUX", sbBounds->length());
+  const int32_t msb = selectCount("VitalMUX", sbBounds->length(), kSchedSize);
   if (msb < 0) return returnSched(Sched::zero());
   if (Vldat.type() != &SchedArray) Vldat.resetType(&SchedArray);
   Vldat.resetConstr(msb, 1, Zelk::Descending);
@@ -331,7 +333,7 @@ unsigned char* Ieee_vital_primitives::F1sU(ZelkConstraints* result, const unsign
                                            const ZelkConstraints* DataBBounds, const unsigned char* DataI,
                                            const ZelkConstraints* DataIBounds, const unsigned char* Enable) {
   const int32_t length = DataBBounds->length();
-  if (length == 0 || selectCount("VitalDECODER", length) < 0)
+  if (length == 0 || selectCount("VitalDECODER", length, kSchedSize) < 0)
     return ZelkMemPool::returnArray(result, defschedarray2.value(), *SchedArray2.constraints(), kSchedSize);
   COMPAREDIMSIZE(DataIBounds->length(), length, 1);
   switch (length) {

@@ -76,8 +76,8 @@ const char* const kSeverityNames[] = {"Note", "Warning", "Error", "Failure"};
 // Ctrl-C. The handler, installed at start-up, records the interrupt and does only what is safe
 // in a signal handler: during a run it asks the engine to stop at the end of the cycle; while
 // Tcl evaluates a command it marks an asynchronous event, which ends the evaluation; at the
-// prompt the read returns (EINTR) and the line is discarded; otherwise (start-up, between the
-// command line's runs and scripts) the interrupt waits for the next one to refuse to start.
+// prompt the wait for input returns and the line is discarded; otherwise (start-up, between
+// the command line's runs and scripts) the interrupt waits for the next one to refuse to start.
 
 enum Phase : int { Idle, AtPrompt, InTcl, InRun };
 volatile std::sig_atomic_t g_phase = Idle;

@@ -77,7 +77,21 @@ void Zelk__s2::assignNow(int32_t firstElem, int32_t count) {
   }
 }
 
-void Zelk__s2::assignWhole() { assignNow(0, int32_t(m_signal->net()->slots.size())); }
+void Zelk__s2::assignWhole() {
+  const std::size_t size = m_driving.size();
+  if (size == 0 || m_pendingTimed != 0 || m_delta.size() != size) {
+    assignNow(0, int32_t(m_signal->net()->slots.size()));
+    return;
+  }
+  // Every element takes the buffer's value in the next delta cycle (over any partial
+  // assignment made before in this cycle).
+  zelkCopyBytes(m_delta.data(), m_buffer.data(), size);
+  m_deltaAll = true;
+  if (!m_deltaQueued) {
+    m_deltaQueued = true;
+    ZelkSimulator::instance().queueDelta(this);
+  }
+}
 
 void Zelk__s2::__f24(int32_t offset, int32_t count, int64_t delay) {
   ZelkSimulator& sim = ZelkSimulator::instance();

@@ -42,7 +42,7 @@ struct ZelkNet {
   bool hasRangeItems = false;            // per-element event cycles kept (range items, element attributes)
   bool elementAttributes = false;        // per-element history kept
   bool byteElements = false;              // every element is one byte, element i at byte i
-  bool traced = false;
+  bool traced = false;                    // a trace observes its changes
 
   int32_t elementCount() const { return int32_t(slots.size()); }
   int32_t size() const { return int32_t(value.size()); }
@@ -67,6 +67,41 @@ struct ZelkNet {
     }
   }
 };
+
+// Copies and comparisons of value bytes, inline for the usual sizes (an enumeration, an
+// INTEGER, a REAL or TIME, a 16-element vector).
+inline void zelkCopyBytes(unsigned char* to, const unsigned char* from, std::size_t n) {
+  switch (n) {
+    case 1: *to = *from; return;
+    case 4: std::memcpy(to, from, 4); return;
+    case 8: std::memcpy(to, from, 8); return;
+    case 16: std::memcpy(to, from, 16); return;
+    default: std::memcpy(to, from, n); return;
+  }
+}
+inline bool zelkSameBytes(const unsigned char* a, const unsigned char* b, std::size_t n) {
+  uint64_t x, y, u, v;
+  uint32_t i, j;
+  switch (n) {
+    case 0: return true;
+    case 1: return *a == *b;
+    case 4:
+      std::memcpy(&i, a, 4);
+      std::memcpy(&j, b, 4);
+      return i == j;
+    case 8:
+      std::memcpy(&x, a, 8);
+      std::memcpy(&y, b, 8);
+      return x == y;
+    case 16:
+      std::memcpy(&x, a, 8);
+      std::memcpy(&y, b, 8);
+      std::memcpy(&u, a + 8, 8);
+      std::memcpy(&v, b + 8, 8);
+      return ((x ^ y) | (u ^ v)) == 0;
+    default: return std::memcmp(a, b, n) == 0;
+  }
+}
 
 // A scalar element of up to eight bytes, as a transaction holds it.
 inline uint64_t zelkLoadElement(const unsigned char* p, int32_t size) {

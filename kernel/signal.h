@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "kernel/base.h"
@@ -172,28 +171,8 @@ class Zelk__s2 {
   // Nothing is pending and the buffer holds the value the driver drives (false for a driver
   // not yet sized to its net: its driving value is empty then).
   bool drivesBuffer() const {
-    if (m_deltaQueued || m_pendingTimed != 0) return false;
-    const unsigned char* driving = m_driving.data();
-    const unsigned char* buffer = m_buffer.data();
-    switch (m_driving.size()) {
-      case 0: return false;
-      case 1: return driving[0] == buffer[0];
-      case 4: return zelkLoad32(driving) == zelkLoad32(buffer);
-      case 8: return zelkLoad64(driving) == zelkLoad64(buffer);
-      case 16:
-        return ((zelkLoad64(driving) ^ zelkLoad64(buffer)) | (zelkLoad64(driving + 8) ^ zelkLoad64(buffer + 8))) == 0;
-      default: return std::memcmp(driving, buffer, m_driving.size()) == 0;
-    }
-  }
-  static uint32_t zelkLoad32(const unsigned char* p) {
-    uint32_t v;
-    std::memcpy(&v, p, 4);
-    return v;
-  }
-  static uint64_t zelkLoad64(const unsigned char* p) {
-    uint64_t v;
-    std::memcpy(&v, p, 8);
-    return v;
+    if (m_deltaQueued || m_pendingTimed != 0 || m_driving.empty()) return false;
+    return zelkSameBytes(m_driving.data(), m_buffer.data(), m_driving.size());
   }
 
   Zelk__s7* m_process;

@@ -25,6 +25,14 @@ struct Timed {
 };
 static_assert(sizeof(Timed) <= 24);
 
+// Transient memory obtained by the processes run inside the scope is reclaimed when it ends.
+struct TransientScope {
+  TransientScope() { ZelkMemPool::beginRun(); }
+  ~TransientScope() { ZelkMemPool::endRun(); }
+  TransientScope(const TransientScope&) = delete;
+  TransientScope& operator=(const TransientScope&) = delete;
+};
+
 struct Later {
   bool operator()(const Timed& a, const Timed& b) const { return a.time > b.time; }
 };
@@ -69,8 +77,9 @@ struct ZelkSimulator::Impl {
   }
 };
 
-ZelkSimulator& ZelkSimulator::instance() {
+ZelkSimulator& ZelkSimulator::make() {
   static ZelkSimulator* sim = new ZelkSimulator;  // lives until the very end of the program
+  s_instance = sim;
   return *sim;
 }
 
@@ -236,7 +245,10 @@ void ZelkSimulator::initialize() {
   // Every process registered so far runs once, in registration order; 'EVENT is false
   // throughout. Those registered meanwhile wait for the first cycle.
   const std::size_t registered = m_processes.size();
-  for (std::size_t i = 0; i < registered && !m_fatal; ++i) runProcess(m_processes[i]);
+  for (std::size_t i = 0; i < registered && !m_fatal; ++i) {
+    TransientScope scope;
+    runProcess(m_processes[i]);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -246,13 +258,9 @@ inline void ZelkSimulator::runProcess(Zelk__s7* p) {
   if (p->m_ended) return;
   p->m_timedWaitPending = false;
   m_current = p;
-  ZelkMemPool::beginRun();
   struct Guard {
     ZelkSimulator* s;
-    ~Guard() {
-      ZelkMemPool::endRun();
-      s->m_current = nullptr;
-    }
+    ~Guard() { s->m_current = nullptr; }
   } guard{this};
   try {
     p->execute();
@@ -374,7 +382,7 @@ inline void ZelkSimulator::applyTransactions(bool timeStep) {
     if (d->m_deltaAll) {
       // A whole assignment (perhaps followed by partial ones): every element at once.
       d->m_deltaAll = false;
-      std::memcpy(d->m_driving.data(), d->m_delta.data(), d->m_driving.size());
+      zelkCopyBytes(d->m_driving.data(), d->m_delta.data(), d->m_driving.size());
       if (hi >= lo) std::memset(mask + lo, 0, std::size_t(hi - lo + 1));
       if (net->drivers.size() == 1 && !net->hasRangeItems && !net->dirty) {
         net->dirtyLo = 0;
@@ -460,7 +468,6 @@ inline void ZelkSimulator::updateNets() {
 }
 
 inline void ZelkSimulator::settleNet(ZelkNet* net) {
-  Impl& I = *m_impl;
   net->dirty = false;
   const std::size_t ndrv = net->drivers.size();
   if (ndrv == 1 && !net->hasRangeItems) {
@@ -471,12 +478,10 @@ inline void ZelkSimulator::settleNet(ZelkNet* net) {
     const std::size_t bytes = std::size_t(lastSlot.offset + lastSlot.size - from);
     const unsigned char* src = net->drivers[0]->m_driving.data() + from;
     unsigned char* dst = net->value.data() + from;
-    const bool differs = bytes == 1 ? *dst != *src : std::memcmp(dst, src, bytes) != 0;
-    if (!differs) return;
+    if (zelkSameBytes(dst, src, bytes)) return;
     // 'LAST_VALUE: the whole value just before this event.
-    std::memcpy(net->lastValue.data(), net->value.data(), net->value.size());
-    if (bytes == 1) *dst = *src;
-    else std::memcpy(dst, src, bytes);
+    zelkCopyBytes(net->lastValue.data(), net->value.data(), net->value.size());
+    zelkCopyBytes(dst, src, bytes);
     noteEvent(net);
     return;
   }
@@ -546,7 +551,7 @@ inline void ZelkSimulator::noteEvent(ZelkNet* net) {
   net->eventCycle = m_cycle;
   net->lastEventTime = m_now;
   m_impl->changedNets.push_back(net);
-  if (m_observer) m_observer->netChanged(net);
+  if (m_observer && net->traced) m_observer->netChanged(net);
 }
 
 // Phase 4: processes resuming after a WAIT FOR 0, processes whose armed wait records see an
@@ -580,13 +585,18 @@ inline void ZelkSimulator::wakeProcesses() {
   }
 }
 
-// Phase 5: every process woken, to its next wait, in registration order.
+// Phase 5: every process woken, to its next wait, in registration order. The transient
+// memory of the processes is reclaimed once they have all run.
 inline void ZelkSimulator::runProcesses() {
   Impl& I = *m_impl;
+  const std::size_t n = I.runList.size();
+  if (n == 0) return;
   const auto registeredBefore = [](const Zelk__s7* a, const Zelk__s7* b) { return a->m_index < b->m_index; };
-  if (I.runList.size() > 1 && !std::is_sorted(I.runList.begin(), I.runList.end(), registeredBefore))
+  if (n > 1 && !std::is_sorted(I.runList.begin(), I.runList.end(), registeredBefore))
     std::sort(I.runList.begin(), I.runList.end(), registeredBefore);
-  for (std::size_t i = 0, n = I.runList.size(); i < n && !m_fatal; ++i) runProcess(I.runList[i]);
+  TransientScope scope;
+  Zelk__s7* const* list = I.runList.data();  // no process is queued while they run
+  for (std::size_t i = 0; i < n && !m_fatal; ++i) runProcess(list[i]);
   I.runList.clear();
 }
 

@@ -19,7 +19,7 @@ struct ZelkNet;
 class ZelkSimObserver {
  public:
   virtual ~ZelkSimObserver() = default;
-  // A net's effective value changed in the current delta cycle.
+  // The effective value of a net marked `traced` changed in the current delta cycle.
   virtual void netChanged(ZelkNet* net) = 0;
   // Every delta cycle at `time` has run; time is about to advance (or the run stops).
   virtual void timeStepDone(int64_t time) = 0;
@@ -41,7 +41,7 @@ enum class ZelkStopCause {
 
 class ZelkSimulator {
  public:
-  static ZelkSimulator& instance();
+  static ZelkSimulator& instance() { return s_instance ? *s_instance : make(); }
 
   // Finishes elaboration (nets, drivers) and runs the initialisation phase: every process
   // once, in registration order, at time 0. Called by the first run; idempotent.
@@ -155,6 +155,9 @@ class ZelkSimulator {
   void finishElaboration();
   void prepareDriver(Zelk__s2* driver, ZelkNet* net);
   bool checkDriverCount(const ZelkNet& net);
+
+  static ZelkSimulator& make();
+  static inline ZelkSimulator* s_instance = nullptr;  // made on first use, lives until the end
 
   std::unique_ptr<Impl> m_impl;
   std::vector<Zelk__s2*> m_deltaDrivers;  // drivers with a zero-delay transaction

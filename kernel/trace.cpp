@@ -1,6 +1,8 @@
 #include "kernel/trace.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
@@ -45,15 +47,6 @@ inline char logicChar(unsigned char position) {
   return position < 9 ? kChars[position] : 'x';
 }
 
-// A binary image without leading zeros, or with every bit when the value is negative (a VCD
-// value is extended on the left with zeros).
-void appendBinary(std::string& out, uint64_t value, int32_t bits) {
-  int32_t top = bits - 1;
-  if (!((value >> top) & 1u))
-    while (top > 0 && !((value >> top) & 1u)) --top;
-  for (int32_t b = top; b >= 0; --b) out += ((value >> b) & 1u) ? '1' : '0';
-}
-
 std::string enumComment(const std::string& name, const ZelkEnumType* type) {
   const ZelkEnumType* base = type->baseType();
   std::string text = name + ":";
@@ -74,6 +67,7 @@ std::string reference(const std::string& name) {
 ZelkVcdTrace::~ZelkVcdTrace() {
   // At exit the engine may be gone already: only the file is finished here.
   if (m_file) {
+    if (m_outUsed > 0) std::fwrite(m_out.data(), 1, m_outUsed, m_file);
     std::fclose(m_file);
     m_file = nullptr;
   }
@@ -339,68 +333,134 @@ void ZelkVcdTrace::writeHeader(int64_t time) {
     }
   };
   emit(emit, 0);
-  text += "$enddefinitions $end\n#" + std::to_string(time) + "\n$dumpvars\n";
-  put(text);
-  m_lastTime = time;
+  text += "$enddefinitions $end\n";
+  m_out.assign(kOutChunk, '\0');
+  m_outUsed = 0;
+  put(text.data(), text.size());
+  appendTime(time);
+  put("$dumpvars\n", 10);
   for (NetVars& nv : m_nets) writeChanges(nv, true, time);
-  put("$end\n");
+  put("$end\n", 5);
 }
 
-void ZelkVcdTrace::encode(const Var& v, const unsigned char* value, std::string& out) const {
-  out.clear();
+void ZelkVcdTrace::appendTime(int64_t time) {
+  m_lastTime = time;
+  char text[24];
+  char* at = text + sizeof text;
+  *--at = '\n';
+  if (time >= 0) {
+    // The digits from the right, nine at a time in 32-bit arithmetic.
+    uint64_t rest = uint64_t(time);
+    for (;;) {
+      uint32_t chunk = uint32_t(rest % 1000000000u);
+      rest /= 1000000000u;
+      char* const chunkEnd = at - 9;
+      do {
+        *--at = char('0' + chunk % 10);
+        chunk /= 10;
+      } while (chunk != 0);
+      if (rest == 0) break;
+      while (at > chunkEnd) *--at = '0';
+    }
+    *--at = '#';
+    put(at, std::size_t(text + sizeof text - at));
+    return;
+  }
+  char* end = std::to_chars(text + 1, text + sizeof text - 1, static_cast<long long>(time)).ptr;
+  text[0] = '#';
+  *end++ = '\n';
+  put(text, std::size_t(end - text));
+}
+
+
+namespace {
+// A binary image without leading zeros, or with every bit when the value is negative (a VCD
+// value is extended on the left with zeros); returns the end of the text.
+char* putBinary(char* out, uint64_t value, int32_t bits) {
+  int32_t top = bits - 1;
+  if (!((value >> top) & 1u))
+    while (top > 0 && !((value >> top) & 1u)) --top;
+  for (int32_t b = top; b >= 0; --b) *out++ = ((value >> b) & 1u) ? '1' : '0';
+  return out;
+}
+}  // namespace
+
+std::size_t ZelkVcdTrace::textCapacity(const Var& v) {
+  // A vector's characters or 64 binary digits, or a REAL's digits; the prefix, the space, the
+  // code and a line break.
+  return std::size_t(std::max(v.elements, 64)) + 8 + v.code.size();
+}
+
+std::size_t ZelkVcdTrace::encode(const Var& v, const unsigned char* value, char* out) const {
   const unsigned char* p = value + v.offset;
+  char* at = out;
+  bool scalar = false;
   switch (v.encoding) {
     case Encoding::Logic:
-      out += logicChar(*p);
-      out += v.code;
-      return;
+      *at++ = logicChar(*p);
+      scalar = true;
+      break;
     case Encoding::Bit:
-      out += *p ? '1' : '0';
-      out += v.code;
-      return;
+      *at++ = *p ? '1' : '0';
+      scalar = true;
+      break;
     case Encoding::LogicVector:
-      out += 'b';
-      for (int32_t i = 0; i < v.elements; ++i) out += logicChar(p[i]);
+      *at++ = 'b';
+      for (int32_t i = 0; i < v.elements; ++i) *at++ = logicChar(p[i]);
       break;
     case Encoding::BitVector:
-      out += 'b';
-      for (int32_t i = 0; i < v.elements; ++i) out += p[i] ? '1' : '0';
+      *at++ = 'b';
+      for (int32_t i = 0; i < v.elements; ++i) *at++ = p[i] ? '1' : '0';
       break;
     case Encoding::Integer:
-      out += 'b';
-      appendBinary(out, uint32_t(zelkLoad<int32_t>(p)), 32);
+      *at++ = 'b';
+      at = putBinary(at, uint32_t(zelkLoad<int32_t>(p)), 32);
       break;
     case Encoding::Enum:
-      out += 'b';
-      appendBinary(out, *p, 32);
+      *at++ = 'b';
+      at = putBinary(at, *p, 32);
       break;
     case Encoding::Time:
-      out += 'b';
-      appendBinary(out, uint64_t(zelkLoad<int64_t>(p)), 64);
+      *at++ = 'b';
+      at = putBinary(at, uint64_t(zelkLoad<int64_t>(p)), 64);
       break;
-    case Encoding::Real:
-      out += 'r';
-      out += ZelkString::dtoa(zelkLoad<double>(p)).str();
+    case Encoding::Real: {
+      const std::string text = ZelkString::dtoa(zelkLoad<double>(p)).str();
+      *at++ = 'r';
+      at = std::copy_n(text.begin(), std::min<std::size_t>(text.size(), 64), at);
       break;
+    }
   }
-  out += ' ';
-  out += v.code;
+  if (!scalar) *at++ = ' ';
+  at = std::copy(v.code.begin(), v.code.end(), at);
+  return std::size_t(at - out);
 }
 
 void ZelkVcdTrace::writeChanges(NetVars& nv, bool all, int64_t time) {
   const unsigned char* value = nv.net ? nv.net->value.data() : nv.signal->value();
+  char local[256];
   for (std::size_t vi : nv.vars) {
     Var& v = m_vars[vi];
-    encode(v, value, m_line);
-    if (!all && m_line == v.written) continue;
-    if (time != m_lastTime) {
-      put("#" + std::to_string(time) + "\n");
-      m_lastTime = time;
+    const std::size_t capacity = textCapacity(v);
+    char* text = local;
+    if (capacity > sizeof local) {
+      m_line.resize(capacity);
+      text = m_line.data();
     }
-    m_line += '\n';
-    put(m_line);
-    m_line.pop_back();
-    v.written.swap(m_line);
+    const std::size_t n = encode(v, value, text);
+    if (n == v.written.size()) {
+      // The usual case: a text of the same length, compared and kept in place.
+      char* kept = v.written.data();
+      std::size_t i = 0;
+      while (i < n && kept[i] == text[i]) ++i;
+      if (i == n && !all) continue;
+      for (; i < n; ++i) kept[i] = text[i];
+    } else {
+      v.written.assign(text, n);
+    }
+    if (time != m_lastTime) appendTime(time);
+    text[n] = '\n';
+    put(text, n + 1);
   }
 }
 
@@ -423,15 +483,35 @@ void ZelkVcdTrace::timeStepDone(int64_t time) {
   m_dirty.clear();
 }
 
-void ZelkVcdTrace::put(const std::string& text) {
+void ZelkVcdTrace::put(const char* text, std::size_t n) {
   if (!m_file) return;
-  if (std::fwrite(text.data(), 1, text.size(), m_file) != text.size()) fail(errno ? errno : EIO);
+  if (m_out.size() - m_outUsed < n) {
+    writeOut();
+    if (m_out.size() < n) {
+      if (m_file && std::fwrite(text, 1, n, m_file) != n) fail(errno ? errno : EIO);
+      return;
+    }
+  }
+  char* to = m_out.data() + m_outUsed;
+  if (n <= 8) {
+    for (std::size_t i = 0; i < n; ++i) to[i] = text[i];
+  } else {
+    std::memcpy(to, text, n);
+  }
+  m_outUsed += n;
+}
+
+void ZelkVcdTrace::writeOut() {
+  const std::size_t n = m_outUsed;
+  m_outUsed = 0;
+  if (n > 0 && m_file && std::fwrite(m_out.data(), 1, n, m_file) != n) fail(errno ? errno : EIO);
 }
 
 void ZelkVcdTrace::fail(int error) {
   if (m_failure.empty()) m_failure = "cannot write the trace \"" + m_path + "\": " + std::strerror(error);
   if (m_file) std::fclose(m_file);
   m_file = nullptr;
+  m_outUsed = 0;
   // The writes in progress find no file and write nothing; open() forgets the rest.
   stopObserving();
 }
@@ -445,6 +525,7 @@ void ZelkVcdTrace::stopObserving() {
 }
 
 void ZelkVcdTrace::flush() {
+  writeOut();
   if (m_file && std::fflush(m_file) != 0) fail(errno ? errno : EIO);
 }
 
@@ -454,7 +535,7 @@ void ZelkVcdTrace::close() {
   ZelkSimulator& sim = ZelkSimulator::instance();
   timeStepDone(sim.now());
   // The last time, so that the dump covers the whole run.
-  if (sim.now() > m_lastTime) put("#" + std::to_string(sim.now()) + "\n");
+  if (sim.now() > m_lastTime) appendTime(sim.now());
   flush();
   if (!m_file) return;  // the flush failed and closed it
   std::FILE* file = m_file;

@@ -107,13 +107,21 @@ class ZelkVcdTrace : public ZelkSimObserver {
   void cutIntoParts(const ZelkType* type, const ZelkConstraints* bounds, int32_t offset, const std::string& name,
                     std::vector<Part>& parts);
   std::string nextCode();
-  void encode(const Var& var, const unsigned char* value, std::string& out) const;
+  // Room for the text of a variable's value, with its code and a line break.
+  static std::size_t textCapacity(const Var& var);
+  // Writes the text of the variable's value and its code at `out` (textCapacity bytes);
+  // returns its length.
+  std::size_t encode(const Var& var, const unsigned char* value, char* out) const;
   // Writes the variables of `nv` whose value differs from the one last written (all of them
   // with `all`), preceded by the time when it is not written yet.
   void writeChanges(NetVars& nv, bool all, int64_t time);
   void writeHeader(int64_t time);
-  // Writes to the file; a failed write stops the trace (fail).
-  void put(const std::string& text);
+  // "#time" into the output buffer; it is then the last time written.
+  void appendTime(int64_t time);
+  // Appends text to the output buffer (written out first when it has no room for it).
+  void put(const char* text, std::size_t n);
+  // Writes the output buffer to the file; a failed write stops the trace (fail).
+  void writeOut();
   void fail(int error);
   void stopObserving();
 
@@ -132,4 +140,9 @@ class ZelkVcdTrace : public ZelkSimObserver {
   uint64_t m_codeCounter = 0;
   int64_t m_lastTime = -1;              // the last "#time" written
   std::string m_line;                   // scratch
+  // The text written since the last write to the file, in the first m_outUsed bytes of m_out:
+  // written out when full, and by flush() and close().
+  std::vector<char> m_out;
+  std::size_t m_outUsed = 0;
+  static constexpr std::size_t kOutChunk = 64 * 1024;
 };

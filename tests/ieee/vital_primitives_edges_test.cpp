@@ -9,8 +9,6 @@ namespace {
 using namespace vprim;
 using testdesign::Proc;
 
-constexpr int kError = 2;
-
 // ---- GetEdge --------------------------------------------------------------------------------------
 
 class EdgeBench : public testdesign::Fixture {
@@ -50,6 +48,45 @@ TEST_F(EdgeBench, ScalarEventsAndLevels) {
     Zelk__s1 s("s", &IeeeStd_logic_1164->std_logic, &top, Zelk::Internal, &v);
     const unsigned char e = pkg().FFW(&s, 0, 0);
     EXPECT_EQ(edges(&e, 1)[0], level) << value;
+  }
+}
+
+// GetEdge of one element of a std_logic_vector signal "01" (offset 0 is the left element) when
+// the element at `changed` takes the value `to` at 1 ns.
+TEST_F(EdgeBench, ScalarOnAnElementOfAVector) {
+  struct Case {
+    int32_t changed;
+    char to;
+    int32_t read;
+    char want;
+  };
+  const Case cases[] = {
+      {0, '1', 1, '1'},   // another element rose: no event of this one, its level
+      {1, '0', 1, '\\'},  // this element fell while the left one kept '0'
+      {0, '1', 0, '/'},
+  };
+  for (const Case& c : cases) {
+    pkg();
+    sim().clearForTests();
+    const std::vector<unsigned char> init = codes("01");
+    auto* s = new Zelk__s1("s", &IeeeStd_logic_1164->std_logic_vector, MKConstr(1, 0, Zelk::Descending), &top,
+                           Zelk::Internal, init.data(), false);
+    Zelk__s2* d = nullptr;
+    auto* p = process(":driver", [&](Proc& self) {
+      if (sim().now() == 0) return self.waitFor(1 * ns);
+      std::memcpy(d->valueBuffer(), init.data(), 2);
+      d->valueBuffer()[c.changed] = code(c.to);
+      d->__f25();
+    });
+    d = p->drive(*s);
+    unsigned char seen = 255;
+    auto* watch = process(":watch", [&](Proc& self) {
+      if (s->__f2()) seen = pkg().FFW(s, c.read, c.read);
+      self.arm();
+    });
+    s->__f4(&watch->waits[0]);
+    sim().runFor(2 * ns);
+    EXPECT_EQ(edges(&seen, 1)[0], c.want) << c.changed << c.to << " read " << c.read;
   }
 }
 
@@ -97,12 +134,6 @@ TEST(VitalPrimitivesEdges, ConversionsAndVitalSame) {
     EXPECT_EQ(chars(&r, 1)[0], c.want) << c.a << c.b;
   }
 }
-
-struct Glitch {
-  int64_t SchedTime, GlitchTime;
-  unsigned char SchedValue, CurrentValue;
-  unsigned char pad[6] = {};
-};
 
 TEST(VitalPrimitivesEdges, CurValue) {
   Ieee_vital_primitives& p = pkg();

@@ -8,7 +8,6 @@ namespace {
 using namespace vprim;
 
 constexpr int64_t T = kHigh;
-constexpr int kError = 2;
 
 Sched S(const unsigned char* p) { return Sched::from(p); }
 
@@ -160,17 +159,27 @@ TEST(VitalPrimitivesSched, TooWideSelectIsRefused) {
   Ieee_vital_primitives& p = pkg();
   setNow(10 * ns);
   const Arr data = asc({mk(1), mk(2)});
-  const Arr sel = asc(std::vector<Sched>(31, mk(3)));
-  Sched got{1, 1, 1, 1, 1};
-  auto reports = reportsOf([&] { got = S(p.F1kB(data.p(), &data.b, sel.p(), &sel.b, sel.p(), &sel.b)); });
-  EXPECT_EQ(got, Sched{});
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0].severity, kError);
-  EXPECT_EQ(reports[0].text, "VitalMUX: 31 select elements are too many: 2 ** 31 does not fit an INTEGER");
-  ZelkConstraints rb;
-  reports = reportsOf([&] { p.F1sU(&rb, sel.p(), &sel.b, sel.p(), &sel.b, mk(4).bytes()); });
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(rb.length(), 2);
+  // 2 ** 31 does not fit an INTEGER; 2 ** 26 schedules of 40 bytes do not fit an array value.
+  struct Case {
+    int32_t width;
+    const char* why;
+  };
+  for (const Case& c : {Case{31, " does not fit an INTEGER"}, Case{26, " elements do not fit an array value"}}) {
+    SCOPED_TRACE(c.width);
+    const Arr sel = asc(std::vector<Sched>(std::size_t(c.width), mk(3)));
+    const std::string tail = std::to_string(c.width) + " select elements are too many: 2 ** " +
+                             std::to_string(c.width) + c.why;
+    Sched got{1, 1, 1, 1, 1};
+    auto reports = reportsOf([&] { got = S(p.F1kB(data.p(), &data.b, sel.p(), &sel.b, sel.p(), &sel.b)); });
+    EXPECT_EQ(got, Sched{});
+    EXPECT_EQ(reports, (std::vector<Report>{{kError, "VitalMUX: " + tail}}));
+    ZelkConstraints rb;
+    const unsigned char* r = nullptr;
+    reports = reportsOf([&] { r = p.F1sU(&rb, sel.p(), &sel.b, sel.p(), &sel.b, mk(4).bytes()); });
+    EXPECT_EQ(reports, (std::vector<Report>{{kError, "VitalDECODER: " + tail}}));
+    ASSERT_EQ(rb.length(), 2);
+    EXPECT_EQ(std::memcmp(r, p.defschedarray2.value(), 80), 0);
+  }
 }
 
 TEST(VitalPrimitivesSched, Decoders) {

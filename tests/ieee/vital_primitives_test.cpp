@@ -1,36 +1,14 @@
 // IEEE VITAL_Primitives: the package object, its types and its table constants.
 #include "tests/ieee/vital_primitives_test.h"
 
-#include <sstream>
-
 #include "kernel/simulator.h"
 
 namespace vprim {
 
 namespace {
-const std::string kLogic = "UX01ZWLH-";
 const std::string kEdges = "UX01\\/FRfrxV";
 }  // namespace
 
-Ieee_vital_primitives& pkg() {
-  if (!IeeeStd_logic_1164) IeeeStd_logic_1164 = new Ieee_std_logic_1164(ZelkString("std_logic_1164"));
-  if (!StdTextio) StdTextio = new Std_textio(ZelkString("TEXTIO"));
-  if (!IeeeVital_timing) IeeeVital_timing = new Ieee_vital_timing(ZelkString("VITAL_Timing"));
-  if (!IeeeVital_primitives) IeeeVital_primitives = new Ieee_vital_primitives(ZelkString("VITAL_Primitives"));
-  return *IeeeVital_primitives;
-}
-
-unsigned char code(char c) { return static_cast<unsigned char>(kLogic.find(c)); }
-std::vector<unsigned char> codes(const std::string& s) {
-  std::vector<unsigned char> v;
-  for (char c : s) v.push_back(code(c));
-  return v;
-}
-std::string chars(const unsigned char* v, int32_t n) {
-  std::string s;
-  for (int32_t i = 0; i < n; ++i) s += v[i] < 9 ? kLogic[v[i]] : '?';
-  return s;
-}
 unsigned char edge(char c) { return static_cast<unsigned char>(kEdges.find(c)); }
 std::string edges(const unsigned char* v, int32_t n) {
   std::string s;
@@ -46,26 +24,6 @@ std::ostream& operator<<(std::ostream& os, const Sched& s) {
   };
   return os << "(" << t(s.inp0) << ", " << t(s.inp1) << ", " << t(s.InpX) << ", " << t(s.Glch0) << ", "
             << t(s.Glch1) << ")";
-}
-
-std::ostream& operator<<(std::ostream& os, const Report& r) { return os << r.severity << ": " << r.text; }
-
-std::vector<Report> reportsOfImpl(void (*thunk)(void*), void* f) {
-  testing::internal::CaptureStdout();
-  thunk(f);
-  std::istringstream lines(testing::internal::GetCapturedStdout());
-  std::vector<Report> out;
-  std::string line;
-  // "** <Severity>: <time>+<delta> <path>: <text>"
-  while (std::getline(lines, line)) {
-    if (line.rfind("** ", 0) != 0) continue;
-    const std::size_t colon = line.find(": ");
-    const std::string severity = line.substr(3, colon - 3);
-    const std::size_t text = line.find(": ", colon + 2);
-    const int s = severity == "Note" ? 0 : severity == "Warning" ? 1 : severity == "Error" ? 2 : severity == "Failure" ? 3 : 4;
-    out.push_back({s, text == std::string::npos ? line : line.substr(text + 2)});
-  }
-  return out;
 }
 
 void setNow(int64_t fs) {

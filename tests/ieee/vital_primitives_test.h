@@ -13,6 +13,7 @@
 #include "ieee/vital_primitives.h"
 #include "ieee/vital_timing.h"
 #include "std/textio.h"
+#include "tests/ieee/vital_primitives_values_test.h"
 
 namespace vprim {
 
@@ -20,12 +21,12 @@ constexpr int64_t ns = 1000000;
 constexpr int64_t kHigh = ZelkStandardPkg::MaxLongLong;
 
 // The package, built with std_logic_1164, TEXTIO and VITAL_Timing before it.
-Ieee_vital_primitives& pkg();
+inline Ieee_vital_primitives& pkg() { return vitalvalues::prim(); }
 
 // std_ulogic codes from "UX01ZWLH-" text and back.
-unsigned char code(char c);
-std::vector<unsigned char> codes(const std::string& s);
-std::string chars(const unsigned char* v, int32_t n);
+using vitalvalues::code;
+using vitalvalues::codes;
+inline std::string chars(const unsigned char* v, int32_t n) { return vitalvalues::text(v, n); }
 // EdgeType codes from "UX01\\/FRfrxV" text and back.
 unsigned char edge(char c);
 std::string edges(const unsigned char* v, int32_t n);
@@ -45,20 +46,19 @@ struct Sched {
 static_assert(sizeof(Sched) == 40);
 std::ostream& operator<<(std::ostream& os, const Sched& s);
 
-// One report: severity and text.
-struct Report {
-  int severity;
-  std::string text;
-  bool operator==(const Report&) const = default;
+// A GlitchDataType value.
+struct Glitch {
+  int64_t SchedTime, GlitchTime;
+  unsigned char SchedValue, CurrentValue;
+  unsigned char pad[6] = {};
 };
-std::ostream& operator<<(std::ostream& os, const Report& r);
+static_assert(sizeof(Glitch) == 24);
 
-// Runs f and returns the reports written to standard output meanwhile.
-std::vector<Report> reportsOfImpl(void (*thunk)(void*), void* f);
-template <typename F>
-std::vector<Report> reportsOf(F&& f) {
-  return reportsOfImpl([](void* p) { (*static_cast<F*>(p))(); }, &f);
-}
+// The reports a call makes: severity and text.
+using vitalvalues::kError;
+using vitalvalues::kWarning;
+using vitalvalues::Report;
+using vitalvalues::reportsOf;
 
 // Sets NOW for the routines that read it, outside any run.
 void setNow(int64_t fs);

@@ -12,8 +12,6 @@ namespace {
 using namespace vprim;
 using testdesign::Proc;
 
-constexpr int kWarning = 1, kError = 2;
-
 struct Str {
   std::string s;
   ZelkConstraints b;
@@ -93,14 +91,6 @@ TEST(VitalPrimitivesUtils, ReportGlitch) {
 }
 
 // ---- VitalGlitchOnEvent on a signal -------------------------------------------------------------
-
-// A GlitchDataType value.
-struct Glitch {
-  int64_t SchedTime, GlitchTime;
-  unsigned char SchedValue, CurrentValue;
-  unsigned char pad[6] = {};
-};
-static_assert(sizeof(Glitch) == 24);
 
 // A std_logic signal (or vector) driven by one process that runs `call` at 10 ns; every event on
 // the signal is recorded with its time and value.
