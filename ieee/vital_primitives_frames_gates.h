@@ -1,59 +1,55 @@
-// VITAL_Primitives frames: the 2-, 3- and 4-input gates (VitalAND2 ...
-// VitalXNOR4).
+// VITAL_Primitives frames: the 2-, 3- and 4-input gates (VitalAND2 ... VitalXNOR4).
 //
-// Each drives the scalar output q from its scalar inputs. With every delay
-// equal to VitalZeroDelay01 it assigns ResultMap(gate(inputs)) with zero delay
-// at each activation; otherwise it keeps one output schedule per path (two per
-// input in the XOR and XNOR gates: the non-inverted and the inverted path),
-// updates them from the inputs' edges, and assigns ResultMap(gate(inputs))
-// after the delay that the combined schedule gives, through VitalGlitchOnEvent
-// with glitch mode XOnly.
+// Each drives the scalar output q from its scalar inputs. With every delay equal to
+// VitalZeroDelay01 it assigns ResultMap(gate(inputs)) with zero delay at each activation;
+// otherwise it keeps one output schedule per path (two per input in the XOR and XNOR gates: the
+// non-inverted and the inverted path), updates them from the inputs' edges, and assigns
+// ResultMap(gate(inputs)) after the delay that the combined schedule gives, through
+// VitalGlitchOnEvent with glitch mode XOnly.
 //
-// The eighteen frames share one body, VitalGateFrame, over the number of inputs
-// and the kind of paths; each frame class adds only its execute: the
-// procedure's name, its functional primitive (the zero-delay loop) and the
-// logic and schedule operators of its timed loop.
+// The eighteen frames share one body, VitalGateFrame, over the number of inputs and the kind of
+// paths; each frame class adds only its execute, which names the procedure, its functional
+// primitive (the zero-delay loop) and the logic and schedule operators of its timed loop.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <type_traits>
+#include <utility>
 
 #include "ieee/vital_primitives_frames.h"
 
-// The paths of a gate: non-inverted (AND, OR), inverted (NAND, NOR), or both
-// per input (XOR, XNOR).
+// The paths of a gate: non-inverted (AND, OR), inverted (NAND, NOR), or both per input (XOR, XNOR).
 enum class VitalGatePaths { Buf, Inv, Both };
 
-// The inputs of a gate of N inputs and their delays, under the procedures'
-// names.
+// The inputs of a gate of N inputs and their delays (VitalDelayType01: tr01, tr10), under the
+// procedures' names.
 template <std::size_t N>
 struct VitalGateInputs;
 template <>
 struct VitalGateInputs<2> {
   VitalFrameIn a, b;
-  VitalFrameConst tpd_a_q, tpd_b_q;  // VitalDelayType01: tr01, tr10
+  VitalFrameConst tpd_a_q, tpd_b_q;
   std::array<VitalFrameIn*, 2> inputs() { return {&a, &b}; }
   std::array<VitalFrameConst*, 2> delays() { return {&tpd_a_q, &tpd_b_q}; }
 };
 template <>
 struct VitalGateInputs<3> {
   VitalFrameIn a, b, c;
-  VitalFrameConst tpd_a_q, tpd_b_q, tpd_c_q;  // VitalDelayType01: tr01, tr10
+  VitalFrameConst tpd_a_q, tpd_b_q, tpd_c_q;
   std::array<VitalFrameIn*, 3> inputs() { return {&a, &b, &c}; }
   std::array<VitalFrameConst*, 3> delays() { return {&tpd_a_q, &tpd_b_q, &tpd_c_q}; }
 };
 template <>
 struct VitalGateInputs<4> {
   VitalFrameIn a, b, c, d;
-  VitalFrameConst tpd_a_q, tpd_b_q, tpd_c_q,
-      tpd_d_q;  // VitalDelayType01: tr01, tr10
+  VitalFrameConst tpd_a_q, tpd_b_q, tpd_c_q, tpd_d_q;
   std::array<VitalFrameIn*, 4> inputs() { return {&a, &b, &c, &d}; }
   std::array<VitalFrameConst*, 4> delays() { return {&tpd_a_q, &tpd_b_q, &tpd_c_q, &tpd_d_q}; }
 };
 
-// A schedule local of a gate: its member, its VHDL name, the input whose edges
-// update it and whether its path inverts.
+// A schedule local of a gate: its member, its VHDL name, the input whose edges update it and
+// whether its path inverts.
 template <class S>
 struct VitalGateSchedule {
   Zelk__s4 S::*member;
@@ -62,10 +58,9 @@ struct VitalGateSchedule {
   bool inverting;
 };
 
-// The output schedules of a gate's paths (locals of the procedure): one per
-// input (x_schd), or a non-inverted and an inverted one per input (xb_schd,
-// xi_schd). `list(inverting)` gives them in the order the paths are updated;
-// `inverting` tells the kind of the one-per-input paths.
+// The output schedules of a gate's paths (locals of the procedure): one per input (x_schd), or
+// a non-inverted and an inverted one per input (xb_schd, xi_schd). `list(inverting)` gives them
+// in the order the paths are updated; `inverting` tells the kind of the one-per-input paths.
 template <std::size_t N, bool Both>
 struct VitalGateSchedules;
 template <>
@@ -135,19 +130,33 @@ struct VitalGateSchedules<4, true> {
   }
 };
 
-// A frame's scratch bytes or schedule-operator results: one value, or an array
-// of Count.
+// A frame's scratch bytes or schedule-operator results: one value, or an array of Count.
 template <class T, std::size_t Count>
 using VitalFrameScratch = std::conditional_t<Count == 1, T, T[Count]>;
+template <class T, std::size_t Count>
+T& vitalScratchAt(VitalFrameScratch<T, Count>& scratch, std::size_t k) {
+  if constexpr (Count == 1)
+    return scratch;
+  else
+    return scratch[k];
+}
 
-// The frame of a gate of N inputs with paths of kind K: the procedure's
-// variables and bound parameters, its one `set` (the parameter list of the
-// N-input procedures) and the skeleton of its execute. `Scratch` and `Results`
-// count the scratch bytes and the schedule-operator results that the frame's
-// timed loop uses.
-template <std::size_t N, VitalGatePaths K, std::size_t Scratch, std::size_t Results>
+// The frame of a gate of N inputs with paths of kind K (and, for XNOR, the final "not"): the
+// procedure's variables and bound parameters, its one `set` (the parameter list of the N-input
+// procedures) and its execute, `run`, given the gate's functions.
+template <std::size_t N, VitalGatePaths K, bool Not = false>
 class VitalGateFrame : public VitalGateInputs<N>, public VitalGateSchedules<N, K == VitalGatePaths::Both> {
+  static constexpr bool kBoth = K == VitalGatePaths::Both;
+  // The scratch bytes: one per fold step (and the "not"); the schedule operators' results: one
+  // per fold step, or the one result of an XOR or XNOR schedule function.
+  static constexpr std::size_t kScratch = N - 1 + (Not ? 1 : 0), kResults = kBoth ? 1 : N - 1;
+
  public:
+  using Prim = Ieee_vital_primitives;
+  using Logic = Ieee_std_logic_1164;
+  using LogicOp = unsigned char (Logic::*)(unsigned char, unsigned char);
+  using SchedOp = unsigned char* (Prim::*)(const unsigned char*, const unsigned char*);
+
   VitalGateFrame() : nameBounds(ZelkMemPool::getZelkConstraints(1)) {}
 
   void set(Zelk__s7* process, Zelk__s1* q, int32_t qFirst, int32_t qSecond, Zelk__s2* qDriver, Zelk__s1* a,
@@ -177,33 +186,100 @@ class VitalGateFrame : public VitalGateInputs<N>, public VitalGateSchedules<N, K
   int32_t resumeState = 0;      // 1: suspended in the zero-delay loop, 2: in the timed loop
   Zelk__s7* process = nullptr;  // the calling process, as bound by the last set
   Zelk__s4 newvalue, glitch_data, new_schd, dly, glch;
-  VitalFrameScratch<unsigned char, Scratch> scratch{};
-  VitalFrameScratch<const unsigned char*, Results> resultTemp{};  // schedule operators' results (transient memory)
-  ZelkConstraints* nameBounds;                                    // bounds of the output name "q"
+  VitalFrameScratch<unsigned char, kScratch> scratch{};
+  VitalFrameScratch<const unsigned char*, kResults> resultTemp{};  // schedule operators' results (transient memory)
+  ZelkConstraints* nameBounds;                                     // bounds of the output name "q"
   VitalFrameOut q;
   VitalFrameConst ResultMap;    // VitalResultMapType, indexed by 'U' 'X' '0' '1'
   unsigned char waitBound = 0;  // the inputs after the first are bound to the wait record
 
  protected:
-  // The frame's execute: `zeroValue()` is the functional primitive of the
-  // inputs through ResultMap (the zero-delay loop); `combine(newvalue,
-  // new_schd)` sets this activation's newvalue and new_schd from the inputs and
-  // the paths' schedules (the timed loop).
-  template <class ZeroValue, class Combine>
-  int32_t run(const char* procedure, ZeroValue zeroValue, Combine combine) {
-    std::array<vital_frames::GatePath, (K == VitalGatePaths::Both ? 2 : 1) * N> paths;
-    const auto list = this->list(K == VitalGatePaths::Inv);
-    for (std::size_t i = 0; i < paths.size(); ++i)
-      paths[i] = {list[i].input, &(this->*list[i].member), list[i].inverting};
-    return vital_frames::gateExecute(*this, procedure, this->inputs(), this->delays(), paths, zeroValue, [&] {
-      unsigned char value = 0;
-      const unsigned char* schedule = combine(value);
-      vital_frames::byteOf(newvalue) = value;
-      vital_frames::copySched(new_schd, schedule);
+  // execute of an AND, OR, NAND or NOR gate: `zero` is its functional primitive (the zero-delay
+  // loop). The timed loop folds the inputs from the left with `inner` and, for the last step,
+  // `outer`, and the paths' schedules alike with `innerSched` and `outerSched`; a 4-input NAND or
+  // NOR folds (a, b) and (c, d) with `inner` and combines the two with `outer`.
+  template <class Zero>
+  int32_t run(const char* procedure, Zero zero, LogicOp inner, LogicOp outer, SchedOp innerSched,
+              SchedOp outerSched) requires(!kBoth) {
+    return runGate(procedure, zero, [&](const std::array<unsigned char, N>& in) {
+      Logic& L = vital_frames::logic();
+      Prim& P = vital_frames::prim();
+      const auto list = this->list(false);
+      auto schedOf = [&](std::size_t i) { return (this->*list[i].member).value(); };
+      if constexpr (N == 4 && K == VitalGatePaths::Inv) {
+        scratchAt(0) = (L.*inner)(in[0], in[1]);
+        scratchAt(1) = (L.*inner)(in[2], in[3]);
+        scratchAt(2) = (L.*outer)(scratchAt(0), scratchAt(1));
+        resultAt(0) = (P.*innerSched)(schedOf(0), schedOf(1));
+        resultAt(1) = (P.*innerSched)(schedOf(2), schedOf(3));
+        resultAt(2) = (P.*outerSched)(resultAt(0), resultAt(1));
+      } else {
+        for (std::size_t i = 1; i < N; ++i) {
+          const LogicOp op = i == N - 1 ? outer : inner;
+          const SchedOp sop = i == N - 1 ? outerSched : innerSched;
+          scratchAt(i - 1) = (L.*op)(i == 1 ? in[0] : scratchAt(i - 2), in[i]);
+          resultAt(i - 1) = (P.*sop)(i == 1 ? schedOf(0) : resultAt(i - 2), schedOf(i));
+        }
+      }
+      return std::pair<unsigned char, const unsigned char*>{scratchAt(N - 2), resultAt(N - 2)};
+    });
+  }
+
+  // execute of an XOR or XNOR gate: `zero` is its functional primitive; the timed loop folds the
+  // inputs with "xor" (then "not" for XNOR) and combines every path's schedule, in the order
+  // ab, ai, bb, bi, ..., with the gate's schedule function `sched`.
+  template <class Zero, class Sched>
+  int32_t run(const char* procedure, Zero zero, Sched sched) requires(kBoth) {
+    return runGate(procedure, zero, [&](const std::array<unsigned char, N>& in) {
+      Logic& L = vital_frames::logic();
+      for (std::size_t i = 1; i < N; ++i) scratchAt(i - 1) = L.G1y(i == 1 ? in[0] : scratchAt(i - 2), in[i]);
+      if constexpr (Not) scratchAt(N - 1) = L.G1M(scratchAt(N - 2));
+      resultAt(0) = callSched(sched, std::make_index_sequence<2 * N>());
+      return std::pair<unsigned char, const unsigned char*>{scratchAt(kScratch - 1), resultAt(0)};
     });
   }
 
  private:
+  unsigned char& scratchAt(std::size_t k) { return vitalScratchAt<unsigned char, kScratch>(scratch, k); }
+  const unsigned char*& resultAt(std::size_t k) {
+    return vitalScratchAt<const unsigned char*, kResults>(resultTemp, k);
+  }
+
+  // The current values of the inputs.
+  std::array<unsigned char, N> levels() {
+    std::array<unsigned char, N> v{};
+    const auto ins = this->inputs();
+    for (std::size_t i = 0; i < N; ++i) v[i] = vital_frames::level(*ins[i]);
+    return v;
+  }
+  template <class Zero, std::size_t... I>
+  unsigned char callZero(Zero zero, const std::array<unsigned char, N>& v, std::index_sequence<I...>) {
+    return (vital_frames::prim().*zero)(v[I]..., ResultMap.value);
+  }
+  template <class Sched, std::size_t... I>
+  const unsigned char* callSched(Sched sched, std::index_sequence<I...>) {
+    const auto list = this->list(false);
+    return (vital_frames::prim().*sched)((this->*list[I].member).value()...);
+  }
+
+  // The shared steps: `combine(inputs)` gives this activation's newvalue and the schedule that
+  // new_schd receives.
+  template <class Zero, class Combine>
+  int32_t runGate(const char* procedure, Zero zero, Combine combine) {
+    std::array<vital_frames::GatePath, (kBoth ? 2 : 1) * N> paths;
+    const auto list = this->list(K == VitalGatePaths::Inv);
+    for (std::size_t i = 0; i < paths.size(); ++i)
+      paths[i] = {list[i].input, &(this->*list[i].member), list[i].inverting};
+    return vital_frames::gateExecute(
+        *this, procedure, this->inputs(), this->delays(), paths,
+        [&] { return callZero(zero, levels(), std::make_index_sequence<N>()); },
+        [&] {
+          const auto [value, schedule] = combine(levels());
+          vital_frames::byteOf(newvalue) = value;
+          vital_frames::copySched(new_schd, schedule);
+        });
+  }
+
   void bind(Zelk__s7* process_, const VitalFrameOut& q_, const std::array<VitalFrameIn, N>& in,
             const std::array<const unsigned char*, N>& tpd, const unsigned char* ResultMap_) {
     using namespace vital_frames;
@@ -234,109 +310,109 @@ class VitalGateFrame : public VitalGateInputs<N>, public VitalGateSchedules<N, K
 // ---- The frame classes --------------------------------------------------------------------------
 
 // VitalAND2 (2-input AND gate).
-class Ieee_vital_primitives::G6A : public VitalGateFrame<2, VitalGatePaths::Buf, 1, 1> {
+class Ieee_vital_primitives::G6A : public VitalGateFrame<2, VitalGatePaths::Buf> {
  public:
   int32_t execute();
 };
 
 // VitalOR2 (2-input OR gate).
-class Ieee_vital_primitives::G6Q : public VitalGateFrame<2, VitalGatePaths::Buf, 1, 1> {
+class Ieee_vital_primitives::G6Q : public VitalGateFrame<2, VitalGatePaths::Buf> {
  public:
   int32_t execute();
 };
 
 // VitalNAND2 (2-input NAND gate).
-class Ieee_vital_primitives::G7k : public VitalGateFrame<2, VitalGatePaths::Inv, 1, 1> {
+class Ieee_vital_primitives::G7k : public VitalGateFrame<2, VitalGatePaths::Inv> {
  public:
   int32_t execute();
 };
 
 // VitalNOR2 (2-input NOR gate).
-class Ieee_vital_primitives::G7B : public VitalGateFrame<2, VitalGatePaths::Inv, 1, 1> {
+class Ieee_vital_primitives::G7B : public VitalGateFrame<2, VitalGatePaths::Inv> {
  public:
   int32_t execute();
 };
 
 // VitalXOR2 (2-input XOR gate).
-class Ieee_vital_primitives::G75 : public VitalGateFrame<2, VitalGatePaths::Both, 1, 1> {
+class Ieee_vital_primitives::G75 : public VitalGateFrame<2, VitalGatePaths::Both> {
  public:
   int32_t execute();
 };
 
 // VitalXNOR2 (2-input XNOR gate).
-class Ieee_vital_primitives::G7R : public VitalGateFrame<2, VitalGatePaths::Both, 2, 1> {
+class Ieee_vital_primitives::G7R : public VitalGateFrame<2, VitalGatePaths::Both, true> {
  public:
   int32_t execute();
 };
 
 // VitalAND3 (3-input AND gate).
-class Ieee_vital_primitives::G8a : public VitalGateFrame<3, VitalGatePaths::Buf, 2, 2> {
+class Ieee_vital_primitives::G8a : public VitalGateFrame<3, VitalGatePaths::Buf> {
  public:
   int32_t execute();
 };
 
 // VitalOR3 (3-input OR gate).
-class Ieee_vital_primitives::G8v : public VitalGateFrame<3, VitalGatePaths::Buf, 2, 2> {
+class Ieee_vital_primitives::G8v : public VitalGateFrame<3, VitalGatePaths::Buf> {
  public:
   int32_t execute();
 };
 
 // VitalNAND3 (3-input NAND gate).
-class Ieee_vital_primitives::G98 : public VitalGateFrame<3, VitalGatePaths::Inv, 2, 2> {
+class Ieee_vital_primitives::G98 : public VitalGateFrame<3, VitalGatePaths::Inv> {
  public:
   int32_t execute();
 };
 
 // VitalNOR3 (3-input NOR gate).
-class Ieee_vital_primitives::G9t : public VitalGateFrame<3, VitalGatePaths::Inv, 2, 2> {
+class Ieee_vital_primitives::G9t : public VitalGateFrame<3, VitalGatePaths::Inv> {
  public:
   int32_t execute();
 };
 
 // VitalXOR3 (3-input XOR gate).
-class Ieee_vital_primitives::G8P : public VitalGateFrame<3, VitalGatePaths::Both, 2, 1> {
+class Ieee_vital_primitives::G8P : public VitalGateFrame<3, VitalGatePaths::Both> {
  public:
   int32_t execute();
 };
 
 // VitalXNOR3 (3-input XNOR gate).
-class Ieee_vital_primitives::G9M : public VitalGateFrame<3, VitalGatePaths::Both, 3, 1> {
+class Ieee_vital_primitives::G9M : public VitalGateFrame<3, VitalGatePaths::Both, true> {
  public:
   int32_t execute();
 };
 
 // VitalAND4 (4-input AND gate).
-class Ieee_vital_primitives::Gaa : public VitalGateFrame<4, VitalGatePaths::Buf, 3, 3> {
+class Ieee_vital_primitives::Gaa : public VitalGateFrame<4, VitalGatePaths::Buf> {
  public:
   int32_t execute();
 };
 
 // VitalOR4 (4-input OR gate).
-class Ieee_vital_primitives::Gaz : public VitalGateFrame<4, VitalGatePaths::Buf, 3, 3> {
+class Ieee_vital_primitives::Gaz : public VitalGateFrame<4, VitalGatePaths::Buf> {
  public:
   int32_t execute();
 };
 
 // VitalNAND4 (4-input NAND gate).
-class Ieee_vital_primitives::Gbk : public VitalGateFrame<4, VitalGatePaths::Inv, 3, 3> {
+class Ieee_vital_primitives::Gbk : public VitalGateFrame<4, VitalGatePaths::Inv> {
  public:
   int32_t execute();
 };
 
 // VitalNOR4 (4-input NOR gate).
-class Ieee_vital_primitives::GbJ : public VitalGateFrame<4, VitalGatePaths::Inv, 3, 3> {
+class Ieee_vital_primitives::GbJ : public VitalGateFrame<4, VitalGatePaths::Inv> {
  public:
   int32_t execute();
 };
 
 // VitalXOR4 (4-input XOR gate).
-class Ieee_vital_primitives::GaX : public VitalGateFrame<4, VitalGatePaths::Both, 3, 1> {
+class Ieee_vital_primitives::GaX : public VitalGateFrame<4, VitalGatePaths::Both> {
  public:
   int32_t execute();
 };
 
 // VitalXNOR4 (4-input XNOR gate).
-class Ieee_vital_primitives::Gc7 : public VitalGateFrame<4, VitalGatePaths::Both, 4, 1> {
+class Ieee_vital_primitives::Gc7 : public VitalGateFrame<4, VitalGatePaths::Both, true> {
  public:
   int32_t execute();
 };

@@ -1,95 +1,13 @@
-// VITAL_Primitives frames: the two-input gates.
+// VITAL_Primitives frames: the two-input gates, one line each: the procedure, its functional
+// primitive and the logic and schedule operators of its timed loop.
 #include "ieee/vital_primitives_frames_gates.h"
 
-using namespace vital_frames;
+using P = Ieee_vital_primitives;
+using L = Ieee_std_logic_1164;
 
-// ---- VitalAND2 ----------------------------------------------------------------------------------
-
-int32_t Ieee_vital_primitives::G6A::execute() {
-  return run(
-      "VitalAND2", [this] { return prim().G2Q(level(a), level(b), ResultMap.value); },
-      [this](unsigned char& value) {
-        Ieee_vital_primitives& P = prim();
-        Ieee_std_logic_1164& L = logic();
-        scratch = L.G10(level(a), level(b));
-        value = scratch;
-        resultTemp = P.F14y(a_schd.value(), b_schd.value());
-        return resultTemp;
-      });
-}
-
-// ---- VitalOR2 -----------------------------------------------------------------------------------
-
-int32_t Ieee_vital_primitives::G6Q::execute() {
-  return run(
-      "VitalOR2", [this] { return prim().G30(level(a), level(b), ResultMap.value); },
-      [this](unsigned char& value) {
-        Ieee_vital_primitives& P = prim();
-        Ieee_std_logic_1164& L = logic();
-        scratch = L.G1g(level(a), level(b));
-        value = scratch;
-        resultTemp = P.F15m(a_schd.value(), b_schd.value());
-        return resultTemp;
-      });
-}
-
-// ---- VitalNAND2 ---------------------------------------------------------------------------------
-
-int32_t Ieee_vital_primitives::G7k::execute() {
-  return run(
-      "VitalNAND2", [this] { return prim().G3k(level(a), level(b), ResultMap.value); },
-      [this](unsigned char& value) {
-        Ieee_vital_primitives& P = prim();
-        Ieee_std_logic_1164& L = logic();
-        scratch = L.G18(level(a), level(b));
-        value = scratch;
-        resultTemp = P.F16a(a_schd.value(), b_schd.value());
-        return resultTemp;
-      });
-}
-
-// ---- VitalNOR2 ----------------------------------------------------------------------------------
-
-int32_t Ieee_vital_primitives::G7B::execute() {
-  return run(
-      "VitalNOR2", [this] { return prim().G3w(level(a), level(b), ResultMap.value); },
-      [this](unsigned char& value) {
-        Ieee_vital_primitives& P = prim();
-        Ieee_std_logic_1164& L = logic();
-        scratch = L.G1q(level(a), level(b));
-        value = scratch;
-        resultTemp = P.F16Z(a_schd.value(), b_schd.value());
-        return resultTemp;
-      });
-}
-
-// ---- VitalXOR2 ----------------------------------------------------------------------------------
-
-int32_t Ieee_vital_primitives::G75::execute() {
-  return run(
-      "VitalXOR2", [this] { return prim().G3a(level(a), level(b), ResultMap.value); },
-      [this](unsigned char& value) {
-        Ieee_vital_primitives& P = prim();
-        Ieee_std_logic_1164& L = logic();
-        scratch = L.G1y(level(a), level(b));
-        value = scratch;
-        resultTemp = P.F17S(ab_schd.value(), ai_schd.value(), bb_schd.value(), bi_schd.value());
-        return resultTemp;
-      });
-}
-
-// ---- VitalXNOR2 ---------------------------------------------------------------------------------
-
-int32_t Ieee_vital_primitives::G7R::execute() {
-  return run(
-      "VitalXNOR2", [this] { return prim().G3G(level(a), level(b), ResultMap.value); },
-      [this](unsigned char& value) {
-        Ieee_vital_primitives& P = prim();
-        Ieee_std_logic_1164& L = logic();
-        scratch[0] = L.G1y(level(a), level(b));
-        scratch[1] = L.G1M(scratch[0]);
-        value = scratch[1];
-        resultTemp = P.F19r(ab_schd.value(), ai_schd.value(), bb_schd.value(), bi_schd.value());
-        return resultTemp;
-      });
-}
+int32_t P::G6A::execute() { return run("VitalAND2", &P::G2Q, &L::G10, &L::G10, &P::F14y, &P::F14y); }
+int32_t P::G6Q::execute() { return run("VitalOR2", &P::G30, &L::G1g, &L::G1g, &P::F15m, &P::F15m); }
+int32_t P::G7k::execute() { return run("VitalNAND2", &P::G3k, &L::G18, &L::G18, &P::F16a, &P::F16a); }
+int32_t P::G7B::execute() { return run("VitalNOR2", &P::G3w, &L::G1q, &L::G1q, &P::F16Z, &P::F16Z); }
+int32_t P::G75::execute() { return run("VitalXOR2", &P::G3a, &P::F17S); }
+int32_t P::G7R::execute() { return run("VitalXNOR2", &P::G3G, &P::F19r); }

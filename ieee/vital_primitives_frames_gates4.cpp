@@ -1,117 +1,13 @@
-// VITAL_Primitives frames: the four-input gates.
+// VITAL_Primitives frames: the four-input gates, one line each: the procedure, its functional
+// primitive and the logic and schedule operators of its timed loop.
 #include "ieee/vital_primitives_frames_gates.h"
 
-using namespace vital_frames;
+using P = Ieee_vital_primitives;
+using L = Ieee_std_logic_1164;
 
-// ---- VitalAND4 ----------------------------------------------------------------------------------
-
-int32_t Ieee_vital_primitives::Gaa::execute() {
-  return run(
-      "VitalAND4", [this] { return prim().G58(level(a), level(b), level(c), level(d), ResultMap.value); },
-      [this](unsigned char& value) {
-        Ieee_vital_primitives& P = prim();
-        Ieee_std_logic_1164& L = logic();
-        scratch[0] = L.G10(level(a), level(b));
-        scratch[1] = L.G10(scratch[0], level(c));
-        scratch[2] = L.G10(scratch[1], level(d));
-        value = scratch[2];
-        resultTemp[0] = P.F14y(a_schd.value(), b_schd.value());
-        resultTemp[1] = P.F14y(resultTemp[0], c_schd.value());
-        resultTemp[2] = P.F14y(resultTemp[1], d_schd.value());
-        return resultTemp[2];
-      });
-}
-
-// ---- VitalOR4 -----------------------------------------------------------------------------------
-
-int32_t Ieee_vital_primitives::Gaz::execute() {
-  return run(
-      "VitalOR4", [this] { return prim().G5n(level(a), level(b), level(c), level(d), ResultMap.value); },
-      [this](unsigned char& value) {
-        Ieee_vital_primitives& P = prim();
-        Ieee_std_logic_1164& L = logic();
-        scratch[0] = L.G1g(level(a), level(b));
-        scratch[1] = L.G1g(scratch[0], level(c));
-        scratch[2] = L.G1g(scratch[1], level(d));
-        value = scratch[2];
-        resultTemp[0] = P.F15m(a_schd.value(), b_schd.value());
-        resultTemp[1] = P.F15m(resultTemp[0], c_schd.value());
-        resultTemp[2] = P.F15m(resultTemp[1], d_schd.value());
-        return resultTemp[2];
-      });
-}
-
-// ---- VitalNAND4 ---------------------------------------------------------------------------------
-
-int32_t Ieee_vital_primitives::Gbk::execute() {
-  return run(
-      "VitalNAND4", [this] { return prim().G5R(level(a), level(b), level(c), level(d), ResultMap.value); },
-      [this](unsigned char& value) {
-        Ieee_vital_primitives& P = prim();
-        Ieee_std_logic_1164& L = logic();
-        scratch[0] = L.G10(level(a), level(b));
-        scratch[1] = L.G10(level(c), level(d));
-        scratch[2] = L.G18(scratch[0], scratch[1]);
-        value = scratch[2];
-        resultTemp[0] = P.F14y(a_schd.value(), b_schd.value());
-        resultTemp[1] = P.F14y(c_schd.value(), d_schd.value());
-        resultTemp[2] = P.F16a(resultTemp[0], resultTemp[1]);
-        return resultTemp[2];
-      });
-}
-
-// ---- VitalNOR4 ----------------------------------------------------------------------------------
-
-int32_t Ieee_vital_primitives::GbJ::execute() {
-  return run(
-      "VitalNOR4", [this] { return prim().G65(level(a), level(b), level(c), level(d), ResultMap.value); },
-      [this](unsigned char& value) {
-        Ieee_vital_primitives& P = prim();
-        Ieee_std_logic_1164& L = logic();
-        scratch[0] = L.G1g(level(a), level(b));
-        scratch[1] = L.G1g(level(c), level(d));
-        scratch[2] = L.G1q(scratch[0], scratch[1]);
-        value = scratch[2];
-        resultTemp[0] = P.F15m(a_schd.value(), b_schd.value());
-        resultTemp[1] = P.F15m(c_schd.value(), d_schd.value());
-        resultTemp[2] = P.F16Z(resultTemp[0], resultTemp[1]);
-        return resultTemp[2];
-      });
-}
-
-// ---- VitalXOR4 ----------------------------------------------------------------------------------
-
-int32_t Ieee_vital_primitives::GaX::execute() {
-  return run(
-      "VitalXOR4", [this] { return prim().G5C(level(a), level(b), level(c), level(d), ResultMap.value); },
-      [this](unsigned char& value) {
-        Ieee_vital_primitives& P = prim();
-        Ieee_std_logic_1164& L = logic();
-        scratch[0] = L.G1y(level(a), level(b));
-        scratch[1] = L.G1y(scratch[0], level(c));
-        scratch[2] = L.G1y(scratch[1], level(d));
-        value = scratch[2];
-        resultTemp = P.F1cg(ab_schd.value(), ai_schd.value(), bb_schd.value(), bi_schd.value(), cb_schd.value(),
-                            ci_schd.value(), db_schd.value(), di_schd.value());
-        return resultTemp;
-      });
-}
-
-// ---- VitalXNOR4 ---------------------------------------------------------------------------------
-
-int32_t Ieee_vital_primitives::Gc7::execute() {
-  return run(
-      "VitalXNOR4", [this] { return prim().G6j(level(a), level(b), level(c), level(d), ResultMap.value); },
-      [this](unsigned char& value) {
-        Ieee_vital_primitives& P = prim();
-        Ieee_std_logic_1164& L = logic();
-        scratch[0] = L.G1y(level(a), level(b));
-        scratch[1] = L.G1y(scratch[0], level(c));
-        scratch[2] = L.G1y(scratch[1], level(d));
-        scratch[3] = L.G1M(scratch[2]);
-        value = scratch[3];
-        resultTemp = P.F1d5(ab_schd.value(), ai_schd.value(), bb_schd.value(), bi_schd.value(), cb_schd.value(),
-                            ci_schd.value(), db_schd.value(), di_schd.value());
-        return resultTemp;
-      });
-}
+int32_t P::Gaa::execute() { return run("VitalAND4", &P::G58, &L::G10, &L::G10, &P::F14y, &P::F14y); }
+int32_t P::Gaz::execute() { return run("VitalOR4", &P::G5n, &L::G1g, &L::G1g, &P::F15m, &P::F15m); }
+int32_t P::Gbk::execute() { return run("VitalNAND4", &P::G5R, &L::G10, &L::G18, &P::F14y, &P::F16a); }
+int32_t P::GbJ::execute() { return run("VitalNOR4", &P::G65, &L::G1g, &L::G1q, &P::F15m, &P::F16Z); }
+int32_t P::GaX::execute() { return run("VitalXOR4", &P::G5C, &P::F1cg); }
+int32_t P::Gc7::execute() { return run("VitalXNOR4", &P::G6j, &P::F1d5); }

@@ -92,6 +92,55 @@ TEST_F(GateFrames, ExecuteBeforeSetReportsAndArmsNothing) {
   EXPECT_EQ(frame.resumeState, 0);
 }
 
+// ---- Each input's own delay through the fold of the paths' schedules -----------------------------
+
+// An event on one input of a 3- or 4-input gate reaches q after that input's delay: the folded
+// schedule keeps each path's times. The delays differ per input, so that a schedule taken from the
+// wrong path shows as a wrong time.
+TEST_F(GateFrames, EachInputsDelayReachesQThroughTheFold) {
+  static constexpr Delay01 da{1 * ns, 2 * ns}, db{3 * ns, 4 * ns}, dc{5 * ns, 6 * ns}, dd{7 * ns, 8 * ns};
+  auto after10ns = [](const Wave& w) {
+    Wave late;
+    for (const auto& e : w)
+      if (e.first >= 10 * ns) late.push_back(e);
+    return late;
+  };
+  {
+    // VitalAND3 (a chain): b falls at 10 ns, q falls after b's tr10; b rises at 20 ns, q rises
+    // after b's tr01.
+    Zelk__s1& a = logicSignal("a", L1);
+    Zelk__s1& b = logicSignal("b", L1);
+    Zelk__s1& c = logicSignal("c", L1);
+    Zelk__s1& q = logicSignal("q", U);
+    stimulus(b, {{10 * ns, L0}, {20 * ns, L1}});
+    Wave& wave = watch(q);
+    caller<P::G8a>(q, [&](Caller<P::G8a>& self) {
+      self.frame.set(&self, &q, 0, 0, self.out, &a, 0, 0, &b, 0, 0, &c, 0, 0, bytes(da), bytes(db), bytes(dc),
+                     kIdentityMap);
+    });
+    EXPECT_EQ(runCapturingReports(40 * ns), "");
+    EXPECT_EQ(after10ns(wave), (Wave{{14 * ns, L0}, {23 * ns, L1}}));
+  }
+  sim().clearForTests();
+  {
+    // VitalNAND4 ((a AND b) NAND (c AND d)): c falls at 10 ns, q rises after c's tr01; c rises at
+    // 20 ns, q falls after c's tr10.
+    Zelk__s1& a = logicSignal("a", L1);
+    Zelk__s1& b = logicSignal("b", L1);
+    Zelk__s1& c = logicSignal("c", L1);
+    Zelk__s1& d = logicSignal("d", L1);
+    Zelk__s1& q = logicSignal("q", U);
+    stimulus(c, {{10 * ns, L0}, {20 * ns, L1}});
+    Wave& wave = watch(q);
+    caller<P::Gbk>(q, [&](Caller<P::Gbk>& self) {
+      self.frame.set(&self, &q, 0, 0, self.out, &a, 0, 0, &b, 0, 0, &c, 0, 0, &d, 0, 0, bytes(da), bytes(db),
+                     bytes(dc), bytes(dd), kIdentityMap);
+    });
+    EXPECT_EQ(runCapturingReports(40 * ns), "");
+    EXPECT_EQ(after10ns(wave), (Wave{{15 * ns, L1}, {26 * ns, L0}}));
+  }
+}
+
 // ---- Every gate through a non-identity ResultMap, zero-delay and timed ------------------------
 
 // Binds frame F to q and the inputs with the same delay on every input.
