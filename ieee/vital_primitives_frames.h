@@ -22,6 +22,7 @@
 // assignment, the glitch-checked assignment of the timed paths and the wait on the inputs).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -113,6 +114,51 @@ inline unsigned char elementAt(const VitalFrameVectorIn& in, int32_t index) {
 // The bytes of a vector IN signal parameter's actual.
 inline const unsigned char* valueOf(const VitalFrameVectorIn& in) { return in.signal->value() + in.second; }
 
+// Element `n` of a vector input whose range is `b`, and the input's value bytes.
+template <class In>
+unsigned char elementOf(const In& in, const ZelkConstraints& b, int32_t n) {
+  return in.signal->value()[in.second + b.offsetOf(n)];
+}
+template <class In>
+const unsigned char* bytesOf(const In& in) {
+  return in.signal->value() + in.second;
+}
+// Element `n` of an array local or a delay array read through the range `b`, `size` bytes each.
+inline unsigned char* at(unsigned char* value, const ZelkConstraints& b, int32_t n, int32_t size) {
+  return value + b.offsetOf(n) * size;
+}
+inline const unsigned char* at(const unsigned char* value, const ZelkConstraints& b, int32_t n, int32_t size) {
+  return value + b.offsetOf(n) * size;
+}
+// The index check of `n` against the range `b`.
+inline void checkIndex(const ZelkConstraints& b, int32_t n) {
+  ZelkBaseArrayType::checkRangeOfIndexOp(b.left(), b.right(), b.direction(), n);
+}
+// Every delay pair of the delay array `tpd`, read through the range `b` from its left, is
+// VitalZeroDelay01: each index is checked, and the test stops at the first pair that is not.
+inline bool allZeroDelays01(const unsigned char* tpd, const ZelkConstraints& b) {
+  for (int32_t k = 0; k < b.length(); ++k) {
+    const int32_t n = b.indexAt(k);
+    checkIndex(b, n);
+    if (!isZeroDelay01(at(tpd, b, n, kDelay01Bytes))) return false;
+  }
+  return true;
+}
+// The bounds of VITAL_Timing's std_logic_vectorN (N = 2, 3, 4 or 8).
+template <int N>
+const ZelkConstraints& vectorBounds() {
+  static_assert(N == 2 || N == 3 || N == 4 || N == 8);
+  Ieee_vital_timing& T = *IeeeVital_timing;
+  if constexpr (N == 2)
+    return *T.std_logic_vector2.constraints(1);
+  else if constexpr (N == 3)
+    return *T.std_logic_vector3.constraints(1);
+  else if constexpr (N == 4)
+    return *T.std_logic_vector4.constraints(1);
+  else
+    return *T.std_logic_vector8.constraints(1);
+}
+
 // InitialEdge: the edge that stands for an input's first value ('0'/'L' 'F', '1'/'H' 'R', else 'x').
 inline unsigned char initialEdge(unsigned char value) { return prim().initialedge.value()[value]; }
 // GetEdge of a scalar IN signal parameter: the edge of this delta cycle, or the level.
@@ -123,6 +169,22 @@ inline unsigned char getEdge(const VitalFrameIn& in) { return prim().FFW(in.sign
 inline void assignNow(const VitalFrameOut& q, unsigned char value) {
   q.driver->valueBuffer()[0] = value;
   q.driver->__f24(q.first, 1, 0);
+}
+
+// The binding of a `set` with the inputs Data and Enable and the delays tpd_data_q and
+// tpd_enable_q (the three-state drivers, VitalDECODER2).
+template <class F>
+void bindDataEnable(F& f, Zelk__s7* process, const VitalFrameOut& q, const VitalFrameIn& Data,
+                    const VitalFrameIn& Enable, const unsigned char* tpd_data_q, const unsigned char* tpd_enable_q,
+                    const unsigned char* ResultMap) {
+  f.process = process;
+  f.q = q;
+  f.Data = Data;
+  f.Enable = Enable;
+  f.tpd_data_q.value = tpd_data_q;
+  f.tpd_enable_q.value = tpd_enable_q;
+  f.ResultMap.value = ResultMap;
+  f.waitBound = 0;
 }
 
 // Builds a local of the procedure in its member on the first `set`: the VHDL name and type,
@@ -239,9 +301,9 @@ unsigned char& firstByte(S& scratch) {
 // from the inputs and the paths' schedules. The paths are updated in the order given, each from
 // its input's edge.
 template <class F, std::size_t N, std::size_t Paths, class ZeroValue, class Combine>
-int32_t gateExecute(F& f, const char* procedure, VitalFrameIn* const (&inputs)[N],
-                    const VitalFrameConst* const (&delays)[N], const GatePath (&paths)[Paths], ZeroValue zeroValue,
-                    Combine combine) {
+int32_t gateExecute(F& f, const char* procedure, const std::array<VitalFrameIn*, N>& inputs,
+                    const std::array<VitalFrameConst*, N>& delays, const std::array<GatePath, Paths>& paths,
+                    ZeroValue zeroValue, Combine combine) {
   if (f.firstCall) return notBound(procedure);
   Ieee_vital_primitives& P = prim();
   unsigned char& scratch = firstByte(f.scratch);

@@ -39,15 +39,6 @@ constexpr int32_t kIdentOtherwise[2] = {tr01, tr10};
 
 namespace {
 
-// The schedules that the three-state GetSchedDelay takes: of the data path, of the enable for a
-// driven '1' and for a driven '0', each with inp1 the time the output can become '1' (or be
-// enabled) and inp0 the time it can become '0' (or be disabled).
-struct ThreeStateSchedules {
-  const unsigned char* data;
-  const unsigned char* one;
-  const unsigned char* zero;
-};
-
 // dst := NOT src on SchedType: an inverting path's times move to the output value's fields.
 const unsigned char* invertInto(Zelk__s4& dst, Zelk__s4& src) {
   const unsigned char* r = prim().F144(src.value());
@@ -55,87 +46,147 @@ const unsigned char* invertInto(Zelk__s4& dst, Zelk__s4& src) {
   return r;
 }
 
-// execute of a three-state driver: its data path through InvPath or BufPath, its enable path
-// through InvEnab or BufEnab, `fn` the driver's function of (Data, Enable, map); `schedules()`
-// makes the driver's schedule inversions and names the three schedules of GetSchedDelay.
-template <class F, class Schedules>
-int32_t threeStateExecute(F& f, const char* procedure, bool invertingData, bool invertingEnable,
-                          unsigned char (Ieee_vital_primitives::*fn)(unsigned char, unsigned char,
-                                                                     const unsigned char*),
-                          Schedules schedules) {
-  if (f.firstCall) return notBound(procedure);
+}  // namespace
+
+template <bool InvertData, bool InvertEnable>
+void VitalThreeStateFrame<InvertData, InvertEnable>::set(
+    Zelk__s7* process_, Zelk__s1* q_, int32_t qFirst, int32_t qSecond, Zelk__s2* qDriver, Zelk__s1* Data_,
+    int32_t DataFirst, int32_t DataSecond, Zelk__s1* Enable_, int32_t EnableFirst, int32_t EnableSecond,
+    const unsigned char* tpd_data_q_, const unsigned char* tpd_enable_q_, const unsigned char* ResultMap_) {
+  // VitalINVIF0 declares ne1_schd and ne0_schd with the initial value DefSchedType.
+  constexpr bool initialisedEnable = InvertData && InvertEnable;
+  bindDataEnable(*this, process_, {q_, qFirst, qSecond, qDriver}, {Data_, DataFirst, DataSecond},
+                 {Enable_, EnableFirst, EnableSecond}, tpd_data_q_, tpd_enable_q_, ResultMap_);
+  Ieee_vital_primitives& P = prim();
+  if (!firstCall) {
+    if constexpr (initialisedEnable) {
+      // ne1_schd, ne0_schd := DefSchedType, their initial values
+      this->ne1_schd.reset(P.defschedtype.value());
+      this->ne0_schd.reset(P.defschedtype.value());
+    }
+    return;
+  }
+  buildLocal(newvalue, "newvalue", &logic().UX01Z);
+  if constexpr (InvertData) buildLocal(this->new_schd, "new_schd", &P.SchedType);
+  buildLocal(glitch_data, "glitch_data", &P.GlitchDataType);
+  buildLocal(d_schd, "d_schd", &P.SchedType);
+  buildLocal(e1_schd, "e1_schd", &P.SchedType);
+  buildLocal(e0_schd, "e0_schd", &P.SchedType);
+  if constexpr (initialisedEnable) {
+    new (&this->ne1_schd) Zelk__s4("ne1_schd", &P.SchedType, P.defschedtype.value(), false);
+    new (&this->ne0_schd) Zelk__s4("ne0_schd", &P.SchedType, P.defschedtype.value(), false);
+  } else if constexpr (InvertEnable) {
+    buildLocal(this->ne1_schd, "ne1_schd", &P.SchedType);
+    buildLocal(this->ne0_schd, "ne0_schd", &P.SchedType);
+  }
+  buildLocal(dly, "dly", ZelkStandardPkg::Time);
+  buildLocal(glch, "glch", ZelkStandardPkg::Time);
+  tpd_data_q.bounds.setConstraints(0, 1, 1);
+  tpd_enable_q.bounds.setConstraints(0, 5, 1);
+  ResultMap.bounds.setConstraints(0, 4, 1);
+  firstCall = 0;
+}
+
+template <bool InvertData, bool InvertEnable>
+int32_t VitalThreeStateFrame<InvertData, InvertEnable>::run(
+    const char* procedure,
+    unsigned char (Ieee_vital_primitives::*fn)(unsigned char, unsigned char, const unsigned char*)) {
+  if (firstCall) return notBound(procedure);
   Ieee_vital_primitives& P = prim();
   auto dataPath = [&](unsigned char edge) {
-    if (invertingData)
-      P.FMP(f.process, f.d_schd.value(), edge, f.tpd_data_q.value);
+    if constexpr (InvertData)
+      P.FMP(process, d_schd.value(), edge, tpd_data_q.value);
     else
-      P.FJ5(f.process, f.d_schd.value(), edge, f.tpd_data_q.value);
+      P.FJ5(process, d_schd.value(), edge, tpd_data_q.value);
   };
   auto enablePath = [&](unsigned char edge) {
-    if (invertingEnable)
-      P.FUe(f.process, f.e1_schd.value(), f.e0_schd.value(), edge, f.tpd_enable_q.value);
+    if constexpr (InvertEnable)
+      P.FUe(process, e1_schd.value(), e0_schd.value(), edge, tpd_enable_q.value);
     else
-      P.FRy(f.process, f.e1_schd.value(), f.e0_schd.value(), edge, f.tpd_enable_q.value);
+      P.FRy(process, e1_schd.value(), e0_schd.value(), edge, tpd_enable_q.value);
   };
-  int32_t point = f.resumeState;
+  int32_t point = resumeState;
   if (point != 1 && point != 2) {
     // The zero-delay loop only when both delays are zero; tpd_enable_q is compared only when
     // tpd_data_q is.
-    f.scratch = isZeroDelay01(f.tpd_data_q.value) && isZeroDelay01Z(f.tpd_enable_q.value);
-    point = f.scratch ? 1 : 2;
+    scratch = isZeroDelay01(tpd_data_q.value) && isZeroDelay01Z(tpd_enable_q.value);
+    point = scratch ? 1 : 2;
     if (point == 2) {
-      dataPath(initialEdge(level(f.Data)));
-      enablePath(initialEdge(level(f.Enable)));
+      dataPath(initialEdge(level(Data)));
+      enablePath(initialEdge(level(Enable)));
     }
   }
   if (point == 1) {
-    f.scratch = (P.*fn)(level(f.Data), level(f.Enable), f.ResultMap.value);
-    assignNow(f.q, f.scratch);
-    return suspend(f.resumeState, 1, f.waitBound, {waitOn(f.Data), waitOn(f.Enable)});
+    scratch = (P.*fn)(level(Data), level(Enable), ResultMap.value);
+    assignNow(q, scratch);
+    return suspend(resumeState, 1, waitBound, {waitOn(Data), waitOn(Enable)});
   }
-  f.scratch = getEdge(f.Data);
-  dataPath(f.scratch);
-  f.scratch = getEdge(f.Enable);
-  enablePath(f.scratch);
+  scratch = getEdge(Data);
+  dataPath(scratch);
+  scratch = getEdge(Enable);
+  enablePath(scratch);
   // The unmapped value; ResultMap applies only to what is assigned.
-  f.scratch = (P.*fn)(level(f.Data), level(f.Enable), IeeeVital_timing->vitaldefaultresultzmap.value());
-  byteOf(f.newvalue) = f.scratch;
-  const ThreeStateSchedules s = schedules();
-  f.scratch = P.FHy(f.glitch_data.value());
-  int64_t newDelay = timeOf(f.dly), glitchDelay = timeOf(f.glch);
-  P.F100(f.process, newDelay, glitchDelay, byteOf(f.newvalue), f.scratch, s.data, s.one, s.zero);
-  zelkStore(f.dly.value(), newDelay);
-  zelkStore(f.glch.value(), glitchDelay);
-  glitchOnEvent(f.process, f.q, f.nameBounds, f.glitch_data, f.ResultMap, 4, byteOf(f.newvalue), newDelay, glitchDelay);
-  return suspend(f.resumeState, 2, f.waitBound, {waitOn(f.Data), waitOn(f.Enable)});
+  scratch = (P.*fn)(level(Data), level(Enable), IeeeVital_timing->vitaldefaultresultzmap.value());
+  byteOf(newvalue) = scratch;
+  // The inversions move the inverting paths' times to the output value's fields, so that
+  // GetSchedDelay gets the data path, the enable for a driven '1' and for a driven '0', each with
+  // inp1 the time the output can become '1' (or be enabled) and inp0 the time it can become '0'
+  // (or be disabled).
+  const unsigned char *data = d_schd.value(), *one = e1_schd.value(), *zero = e0_schd.value();
+  if constexpr (InvertEnable) {
+    resultTemp = invertInto(this->ne1_schd, e1_schd);
+    resultTemp = invertInto(this->ne0_schd, e0_schd);
+    one = this->ne1_schd.value();
+    zero = this->ne0_schd.value();
+  }
+  if constexpr (InvertData) {
+    resultTemp = invertInto(this->new_schd, d_schd);
+    data = this->new_schd.value();
+  }
+  scratch = P.FHy(glitch_data.value());
+  int64_t newDelay = timeOf(dly), glitchDelay = timeOf(glch);
+  P.F100(process, newDelay, glitchDelay, byteOf(newvalue), scratch, data, one, zero);
+  zelkStore(dly.value(), newDelay);
+  zelkStore(glch.value(), glitchDelay);
+  glitchOnEvent(process, q, nameBounds, glitch_data, ResultMap, 4, byteOf(newvalue), newDelay, glitchDelay);
+  return suspend(resumeState, 2, waitBound, {waitOn(Data), waitOn(Enable)});
 }
 
-}  // namespace
+template class VitalThreeStateFrame<false, false>;
+template class VitalThreeStateFrame<false, true>;
+template class VitalThreeStateFrame<true, false>;
+template class VitalThreeStateFrame<true, true>;
+
+int32_t Ieee_vital_primitives::Gds::execute() { return run("VitalBUFIF1", &Ieee_vital_primitives::GcC); }
+int32_t Ieee_vital_primitives::Gdb::execute() { return run("VitalBUFIF0", &Ieee_vital_primitives::Gcs); }
+int32_t Ieee_vital_primitives::GeN::execute() { return run("VitalINVIF1", &Ieee_vital_primitives::Ge6); }
+int32_t Ieee_vital_primitives::Gey::execute() { return run("VitalINVIF0", &Ieee_vital_primitives::GdW); }
 
 // ---- VitalBUF and VitalINV -------------------------------------------------------------------
 
-namespace {
-
-// The one-input buffers share everything but the conversion of a and the delay of each edge.
-template <class F>
-void bindOneInput(F& f, Zelk__s7* process, Zelk__s1* q, int32_t qFirst, int32_t qSecond, Zelk__s2* qDriver, Zelk__s1* a,
-                  int32_t aFirst, int32_t aSecond, const unsigned char* tpd, const unsigned char* map,
-                  ZelkType* valueType, int32_t tpdHigh, int32_t mapHigh) {
-  f.process = process;
-  f.q = {q, qFirst, qSecond, qDriver};
-  f.a = {a, aFirst, aSecond};
-  f.tpd_a_q.value = tpd;
-  f.ResultMap.value = map;
-  f.waitBound = 0;
-  if (!f.firstCall) return;
-  buildLocal(f.newvalue, "newvalue", valueType);
-  buildLocal(f.glitch_data, "glitch_data", &prim().GlitchDataType);
-  buildLocal(f.dly, "dly", ZelkStandardPkg::Time);
-  f.tpd_a_q.bounds.setConstraints(0, tpdHigh, 1);
-  f.ResultMap.bounds.setConstraints(0, mapHigh, 1);
-  f.firstCall = 0;
+template <bool Z>
+void VitalBufferFrame<Z>::set(Zelk__s7* process_, Zelk__s1* q_, int32_t qFirst, int32_t qSecond, Zelk__s2* qDriver,
+                              Zelk__s1* a_, int32_t aFirst, int32_t aSecond, const unsigned char* tpd_a_q_,
+                              const unsigned char* ResultMap_) {
+  process = process_;
+  q = {q_, qFirst, qSecond, qDriver};
+  a = {a_, aFirst, aSecond};
+  tpd_a_q.value = tpd_a_q_;
+  ResultMap.value = ResultMap_;
+  waitBound = 0;
+  if (!firstCall) return;
+  buildLocal(newvalue, "newvalue", Z ? &logic().UX01Z : &logic().UX01);
+  buildLocal(glitch_data, "glitch_data", &prim().GlitchDataType);
+  buildLocal(dly, "dly", ZelkStandardPkg::Time);
+  tpd_a_q.bounds.setConstraints(0, Z ? 5 : 1, 1);
+  ResultMap.bounds.setConstraints(0, Z ? 4 : 3, 1);
+  firstCall = 0;
 }
 
+template class VitalBufferFrame<false>;
+template class VitalBufferFrame<true>;
+
+namespace {
 // VitalBUF (inverting false) and VitalINV (true).
 template <class F>
 int32_t bufferExecute(F& f, const char* procedure, bool inverting) {
@@ -171,62 +222,10 @@ int32_t bufferExecute(F& f, const char* procedure, bool inverting) {
 
 }  // namespace
 
-Ieee_vital_primitives::GcW::GcW()
-    : firstCall(1),
-      resumeState(0),
-      process(nullptr),
-      scratch(0),
-      timeTemp(0),
-      nameBounds(ZelkMemPool::getZelkConstraints(1)),
-      waitBound(0) {}
-
-void Ieee_vital_primitives::GcW::set(Zelk__s7* process_, Zelk__s1* q_, int32_t qFirst, int32_t qSecond,
-                                     Zelk__s2* qDriver, Zelk__s1* a_, int32_t aFirst, int32_t aSecond,
-                                     const unsigned char* tpd_a_q_, const unsigned char* ResultMap_) {
-  bindOneInput(*this, process_, q_, qFirst, qSecond, qDriver, a_, aFirst, aSecond, tpd_a_q_, ResultMap_, &logic().UX01,
-               1, 3);
-}
-
 int32_t Ieee_vital_primitives::GcW::execute() { return bufferExecute(*this, "VitalBUF", false); }
-
-Ieee_vital_primitives::Geh::Geh()
-    : firstCall(1),
-      resumeState(0),
-      process(nullptr),
-      scratch(0),
-      timeTemp(0),
-      nameBounds(ZelkMemPool::getZelkConstraints(1)),
-      waitBound(0) {}
-
-void Ieee_vital_primitives::Geh::set(Zelk__s7* process_, Zelk__s1* q_, int32_t qFirst, int32_t qSecond,
-                                     Zelk__s2* qDriver, Zelk__s1* a_, int32_t aFirst, int32_t aSecond,
-                                     const unsigned char* tpd_a_q_, const unsigned char* ResultMap_) {
-  bindOneInput(*this, process_, q_, qFirst, qSecond, qDriver, a_, aFirst, aSecond, tpd_a_q_, ResultMap_, &logic().UX01,
-               1, 3);
-}
-
 int32_t Ieee_vital_primitives::Geh::execute() { return bufferExecute(*this, "VitalINV", true); }
 
 // ---- VitalIDENT ------------------------------------------------------------------------------
-
-Ieee_vital_primitives::GdD::GdD()
-    : firstCall(1),
-      resumeState(0),
-      process(nullptr),
-      scratch(0),
-      nameBounds(ZelkMemPool::getZelkConstraints(1)),
-      resultTemp(nullptr),
-      scratch2(0),
-      timeTemp(0),
-      waitBound(0),
-      key{} {}
-
-void Ieee_vital_primitives::GdD::set(Zelk__s7* process_, Zelk__s1* q_, int32_t qFirst, int32_t qSecond,
-                                     Zelk__s2* qDriver, Zelk__s1* a_, int32_t aFirst, int32_t aSecond,
-                                     const unsigned char* tpd_a_q_, const unsigned char* ResultMap_) {
-  bindOneInput(*this, process_, q_, qFirst, qSecond, qDriver, a_, aFirst, aSecond, tpd_a_q_, ResultMap_, &logic().UX01Z,
-               5, 4);
-}
 
 int32_t Ieee_vital_primitives::GdD::execute() {
   if (firstCall) return notBound("VitalIDENT");
@@ -267,200 +266,4 @@ int32_t Ieee_vital_primitives::GdD::execute() {
   byteOf(newvalue) = scratch;
   glitchOnEvent(process, q, nameBounds, glitch_data, ResultMap, 4, byteOf(newvalue), delay, kNoGlitchDelay);
   return suspend(resumeState, 2, waitBound, {waitOn(a)});
-}
-
-// ---- VitalBUFIF1 -------------------------------------------------------------------------------
-
-Ieee_vital_primitives::Gds::Gds()
-    : firstCall(1),
-      resumeState(0),
-      process(nullptr),
-      scratch(0),
-      nameBounds(ZelkMemPool::getZelkConstraints(1)),
-      waitBound(0) {}
-
-void Ieee_vital_primitives::Gds::set(Zelk__s7* process_, Zelk__s1* q_, int32_t qFirst, int32_t qSecond,
-                                     Zelk__s2* qDriver, Zelk__s1* Data_, int32_t DataFirst, int32_t DataSecond,
-                                     Zelk__s1* Enable_, int32_t EnableFirst, int32_t EnableSecond,
-                                     const unsigned char* tpd_data_q_, const unsigned char* tpd_enable_q_,
-                                     const unsigned char* ResultMap_) {
-  process = process_;
-  q = {q_, qFirst, qSecond, qDriver};
-  Data = {Data_, DataFirst, DataSecond};
-  Enable = {Enable_, EnableFirst, EnableSecond};
-  tpd_data_q.value = tpd_data_q_;
-  tpd_enable_q.value = tpd_enable_q_;
-  ResultMap.value = ResultMap_;
-  waitBound = 0;
-  if (!firstCall) return;
-  Ieee_vital_primitives& P = prim();
-  buildLocal(newvalue, "newvalue", &logic().UX01Z);
-  buildLocal(glitch_data, "glitch_data", &P.GlitchDataType);
-  buildLocal(d_schd, "d_schd", &P.SchedType);
-  buildLocal(e1_schd, "e1_schd", &P.SchedType);
-  buildLocal(e0_schd, "e0_schd", &P.SchedType);
-  buildLocal(dly, "dly", ZelkStandardPkg::Time);
-  buildLocal(glch, "glch", ZelkStandardPkg::Time);
-  tpd_data_q.bounds.setConstraints(0, 1, 1);
-  tpd_enable_q.bounds.setConstraints(0, 5, 1);
-  ResultMap.bounds.setConstraints(0, 4, 1);
-  firstCall = 0;
-}
-
-int32_t Ieee_vital_primitives::Gds::execute() {
-  return threeStateExecute(*this, "VitalBUFIF1", false, false, &Ieee_vital_primitives::GcC, [this] {
-    return ThreeStateSchedules{d_schd.value(), e1_schd.value(), e0_schd.value()};
-  });
-}
-
-// ---- VitalBUFIF0 -------------------------------------------------------------------------------
-
-Ieee_vital_primitives::Gdb::Gdb()
-    : firstCall(1),
-      resumeState(0),
-      process(nullptr),
-      scratch(0),
-      resultTemp(nullptr),
-      nameBounds(ZelkMemPool::getZelkConstraints(1)),
-      waitBound(0) {}
-
-void Ieee_vital_primitives::Gdb::set(Zelk__s7* process_, Zelk__s1* q_, int32_t qFirst, int32_t qSecond,
-                                     Zelk__s2* qDriver, Zelk__s1* Data_, int32_t DataFirst, int32_t DataSecond,
-                                     Zelk__s1* Enable_, int32_t EnableFirst, int32_t EnableSecond,
-                                     const unsigned char* tpd_data_q_, const unsigned char* tpd_enable_q_,
-                                     const unsigned char* ResultMap_) {
-  process = process_;
-  q = {q_, qFirst, qSecond, qDriver};
-  Data = {Data_, DataFirst, DataSecond};
-  Enable = {Enable_, EnableFirst, EnableSecond};
-  tpd_data_q.value = tpd_data_q_;
-  tpd_enable_q.value = tpd_enable_q_;
-  ResultMap.value = ResultMap_;
-  waitBound = 0;
-  if (!firstCall) return;
-  Ieee_vital_primitives& P = prim();
-  buildLocal(newvalue, "newvalue", &logic().UX01Z);
-  buildLocal(glitch_data, "glitch_data", &P.GlitchDataType);
-  buildLocal(d_schd, "d_schd", &P.SchedType);
-  buildLocal(e1_schd, "e1_schd", &P.SchedType);
-  buildLocal(e0_schd, "e0_schd", &P.SchedType);
-  buildLocal(ne1_schd, "ne1_schd", &P.SchedType);
-  buildLocal(ne0_schd, "ne0_schd", &P.SchedType);
-  buildLocal(dly, "dly", ZelkStandardPkg::Time);
-  buildLocal(glch, "glch", ZelkStandardPkg::Time);
-  tpd_data_q.bounds.setConstraints(0, 1, 1);
-  tpd_enable_q.bounds.setConstraints(0, 5, 1);
-  ResultMap.bounds.setConstraints(0, 4, 1);
-  firstCall = 0;
-}
-
-int32_t Ieee_vital_primitives::Gdb::execute() {
-  return threeStateExecute(*this, "VitalBUFIF0", false, true, &Ieee_vital_primitives::Gcs, [this] {
-    resultTemp = invertInto(ne1_schd, e1_schd);
-    resultTemp = invertInto(ne0_schd, e0_schd);
-    return ThreeStateSchedules{d_schd.value(), ne1_schd.value(), ne0_schd.value()};
-  });
-}
-
-// ---- VitalINVIF1 -------------------------------------------------------------------------------
-
-Ieee_vital_primitives::GeN::GeN()
-    : firstCall(1),
-      resumeState(0),
-      process(nullptr),
-      scratch(0),
-      resultTemp(nullptr),
-      nameBounds(ZelkMemPool::getZelkConstraints(1)),
-      waitBound(0) {}
-
-void Ieee_vital_primitives::GeN::set(Zelk__s7* process_, Zelk__s1* q_, int32_t qFirst, int32_t qSecond,
-                                     Zelk__s2* qDriver, Zelk__s1* Data_, int32_t DataFirst, int32_t DataSecond,
-                                     Zelk__s1* Enable_, int32_t EnableFirst, int32_t EnableSecond,
-                                     const unsigned char* tpd_data_q_, const unsigned char* tpd_enable_q_,
-                                     const unsigned char* ResultMap_) {
-  process = process_;
-  q = {q_, qFirst, qSecond, qDriver};
-  Data = {Data_, DataFirst, DataSecond};
-  Enable = {Enable_, EnableFirst, EnableSecond};
-  tpd_data_q.value = tpd_data_q_;
-  tpd_enable_q.value = tpd_enable_q_;
-  ResultMap.value = ResultMap_;
-  waitBound = 0;
-  if (!firstCall) return;
-  Ieee_vital_primitives& P = prim();
-  buildLocal(newvalue, "newvalue", &logic().UX01Z);
-  buildLocal(new_schd, "new_schd", &P.SchedType);
-  buildLocal(glitch_data, "glitch_data", &P.GlitchDataType);
-  buildLocal(d_schd, "d_schd", &P.SchedType);
-  buildLocal(e1_schd, "e1_schd", &P.SchedType);
-  buildLocal(e0_schd, "e0_schd", &P.SchedType);
-  buildLocal(dly, "dly", ZelkStandardPkg::Time);
-  buildLocal(glch, "glch", ZelkStandardPkg::Time);
-  tpd_data_q.bounds.setConstraints(0, 1, 1);
-  tpd_enable_q.bounds.setConstraints(0, 5, 1);
-  ResultMap.bounds.setConstraints(0, 4, 1);
-  firstCall = 0;
-}
-
-int32_t Ieee_vital_primitives::GeN::execute() {
-  return threeStateExecute(*this, "VitalINVIF1", true, false, &Ieee_vital_primitives::Ge6, [this] {
-    resultTemp = invertInto(new_schd, d_schd);
-    return ThreeStateSchedules{new_schd.value(), e1_schd.value(), e0_schd.value()};
-  });
-}
-
-// ---- VitalINVIF0 -------------------------------------------------------------------------------
-
-Ieee_vital_primitives::Gey::Gey()
-    : firstCall(1),
-      resumeState(0),
-      process(nullptr),
-      scratch(0),
-      resultTemp(nullptr),
-      nameBounds(ZelkMemPool::getZelkConstraints(1)),
-      waitBound(0) {}
-
-void Ieee_vital_primitives::Gey::set(Zelk__s7* process_, Zelk__s1* q_, int32_t qFirst, int32_t qSecond,
-                                     Zelk__s2* qDriver, Zelk__s1* Data_, int32_t DataFirst, int32_t DataSecond,
-                                     Zelk__s1* Enable_, int32_t EnableFirst, int32_t EnableSecond,
-                                     const unsigned char* tpd_data_q_, const unsigned char* tpd_enable_q_,
-                                     const unsigned char* ResultMap_) {
-  process = process_;
-  q = {q_, qFirst, qSecond, qDriver};
-  Data = {Data_, DataFirst, DataSecond};
-  Enable = {Enable_, EnableFirst, EnableSecond};
-  tpd_data_q.value = tpd_data_q_;
-  tpd_enable_q.value = tpd_enable_q_;
-  ResultMap.value = ResultMap_;
-  waitBound = 0;
-  Ieee_vital_primitives& P = prim();
-  if (!firstCall) {
-    // ne1_schd, ne0_schd := DefSchedType, their initial values
-    ne1_schd.reset(P.defschedtype.value());
-    ne0_schd.reset(P.defschedtype.value());
-    return;
-  }
-  buildLocal(newvalue, "newvalue", &logic().UX01Z);
-  buildLocal(new_schd, "new_schd", &P.SchedType);
-  buildLocal(glitch_data, "glitch_data", &P.GlitchDataType);
-  buildLocal(d_schd, "d_schd", &P.SchedType);
-  buildLocal(e1_schd, "e1_schd", &P.SchedType);
-  buildLocal(e0_schd, "e0_schd", &P.SchedType);
-  new (&ne1_schd) Zelk__s4("ne1_schd", &P.SchedType, P.defschedtype.value(), false);
-  new (&ne0_schd) Zelk__s4("ne0_schd", &P.SchedType, P.defschedtype.value(), false);
-  buildLocal(dly, "dly", ZelkStandardPkg::Time);
-  buildLocal(glch, "glch", ZelkStandardPkg::Time);
-  tpd_data_q.bounds.setConstraints(0, 1, 1);
-  tpd_enable_q.bounds.setConstraints(0, 5, 1);
-  ResultMap.bounds.setConstraints(0, 4, 1);
-  firstCall = 0;
-}
-
-int32_t Ieee_vital_primitives::Gey::execute() {
-  return threeStateExecute(*this, "VitalINVIF0", true, true, &Ieee_vital_primitives::GdW, [this] {
-    resultTemp = invertInto(ne1_schd, e1_schd);
-    resultTemp = invertInto(ne0_schd, e0_schd);
-    resultTemp = invertInto(new_schd, d_schd);
-    return ThreeStateSchedules{new_schd.value(), ne1_schd.value(), ne0_schd.value()};
-  });
 }

@@ -7,25 +7,6 @@ using namespace vital_frames;
 
 namespace {
 
-template <class In>
-unsigned char elementOf(const In& in, const ZelkConstraints& b, int32_t n) {
-  return in.signal->value()[in.second + b.offsetOf(n)];
-}
-template <class In>
-const unsigned char* bytesOf(const In& in) {
-  return in.signal->value() + in.second;
-}
-inline unsigned char* at(unsigned char* value, const ZelkConstraints& b, int32_t n, int32_t size) {
-  return value + b.offsetOf(n) * size;
-}
-inline const unsigned char* at(const unsigned char* value, const ZelkConstraints& b, int32_t n, int32_t size) {
-  return value + b.offsetOf(n) * size;
-}
-inline void checkIndex(const ZelkConstraints& b, int32_t n) {
-  ZelkBaseArrayType::checkRangeOfIndexOp(b.left(), b.right(), b.direction(), n);
-}
-const ZelkConstraints& boundsOf(ZelkArrayType& subtype) { return *subtype.constraints(1); }
-
 // q's elements, the VITAL_Primitives types of the vector locals of a decoder, and whether they
 // take bounds of their own (VitalDECODER) or are of constrained subtypes (VitalDECODER4/8).
 struct DecoderLocals {
@@ -113,18 +94,8 @@ int32_t decoderExecute(F& f, const ZelkConstraints& db, const ZelkConstraints& q
   Ieee_vital_primitives& P = prim();
   int32_t point = f.resumeState;
   if (point != 1 && point != 2) {
-    if (!isZeroDelay01(f.tpd_enable_q.value)) {
-      byteOf(f.allzerodelay) = 0;
-    } else {
-      for (int32_t k = 0; k < db.length(); ++k) {
-        const int32_t n = db.indexAt(k);
-        checkIndex(db, n);
-        if (!isZeroDelay01(at(f.tpd_data_q.value, db, n, kDelay01Bytes))) {
-          byteOf(f.allzerodelay) = 0;
-          break;
-        }
-      }
-    }
+    // The enable delay first, then the data delays from the left up to the first that is not zero.
+    if (!isZeroDelay01(f.tpd_enable_q.value) || !allZeroDelays01(f.tpd_data_q.value, db)) byteOf(f.allzerodelay) = 0;
     point = byteOf(f.allzerodelay) ? 1 : 2;
     if (point == 2) {
       // The paths' schedules start from the inputs' initial edges.
@@ -184,14 +155,8 @@ void Ieee_vital_primitives::GhR::set(Zelk__s7* process_, Zelk__s1* q_, int32_t q
                                      Zelk__s1* Enable_, int32_t EnableFirst, int32_t EnableSecond,
                                      const unsigned char* tpd_data_q_, const unsigned char* tpd_enable_q_,
                                      const unsigned char* ResultMap_) {
-  process = process_;
-  q = {q_, qFirst, qSecond, qDriver};
-  Data = {Data_, DataFirst, DataSecond};
-  Enable = {Enable_, EnableFirst, EnableSecond};
-  tpd_data_q.value = tpd_data_q_;
-  tpd_enable_q.value = tpd_enable_q_;
-  ResultMap.value = ResultMap_;
-  waitBound = 0;
+  bindDataEnable(*this, process_, {q_, qFirst, qSecond, qDriver}, {Data_, DataFirst, DataSecond},
+                 {Enable_, EnableFirst, EnableSecond}, tpd_data_q_, tpd_enable_q_, ResultMap_);
   Ieee_vital_primitives& P = prim();
   if (!firstCall) {
     enable_schd.reset(P.defschedtype.value());  // Enable_Schd := DefSchedType
@@ -240,46 +205,65 @@ int32_t Ieee_vital_primitives::GhR::execute() {
   std::memcpy(newvalue.value(), resultTemp, 2);
   resultTemp = P.F1n2(nameBounds, data_bschd.value(), data_ischd.value(), enable_schd.value());
   ZELKMEMARRAYCPY(new_schd.value(), new_schd.size(), resultTemp, nameBounds->length() * kSchedBytes);
-  scheduleVector(*this, boundsOf(IeeeVital_timing->std_logic_vector2));
+  scheduleVector(*this, vectorBounds<2>());
   return suspend(resumeState, 2, waitBound, {waitOn(Data), waitOn(Enable)});
 }
 
-// ---- VitalDECODER4 -------------------------------------------------------------------------------
+// ---- VitalDECODER4 and VitalDECODER8 ------------------------------------------------------------
 
-Ieee_vital_primitives::Gi6::Gi6()
-    : firstCall(1),
-      resumeState(0),
-      process(nullptr),
-      resultTemp(nullptr),
-      nameBounds(ZelkMemPool::getZelkConstraints(1)),
-      scratch(0),
-      waitBound(0),
-      inert(0) {}
+namespace {
 
-void Ieee_vital_primitives::Gi6::set(Zelk__s7* process_, Zelk__s1* q_, int32_t qFirst, int32_t qSecond,
-                                     Zelk__s2* qDriver, Zelk__s1* Data_, int32_t DataFirst, int32_t DataSecond,
-                                     Zelk__s1* Enable_, int32_t EnableFirst, int32_t EnableSecond,
-                                     const unsigned char* tpd_data_q_, const ZelkConstraints* tpd_data_qBounds,
-                                     const unsigned char* tpd_enable_q_, const unsigned char* ResultMap_) {
-  const ZelkConstraints& db = boundsOf(IeeeVital_timing->std_logic_vector2);
-  if (!delaysCover("VitalDECODER4", "tpd_data_q", tpd_data_qBounds, "Data", &db)) {
+// The bounds of Data and q of VitalDECODER4 and VitalDECODER8.
+template <int Width>
+const ZelkConstraints& dataRange() {
+  return vectorBounds < Width == 4 ? 2 : 3 > ();
+}
+template <int Width>
+const ZelkConstraints& outputRange() {
+  return vectorBounds<Width>();
+}
+
+}  // namespace
+
+template <int Width>
+void VitalFixedDecoderFrame<Width>::set(Zelk__s7* process_, Zelk__s1* q_, int32_t qFirst, int32_t qSecond,
+                                        Zelk__s2* qDriver, Zelk__s1* Data_, int32_t DataFirst, int32_t DataSecond,
+                                        Zelk__s1* Enable_, int32_t EnableFirst, int32_t EnableSecond,
+                                        const unsigned char* tpd_data_q_, const ZelkConstraints* tpd_data_qBounds,
+                                        const unsigned char* tpd_enable_q_, const unsigned char* ResultMap_) {
+  const ZelkConstraints& db = dataRange<Width>();
+  if (!delaysCover(procedure, "tpd_data_q", tpd_data_qBounds, "Data", &db)) {
     inert = 1;
     return;
   }
   Ieee_vital_primitives& P = prim();
-  bindDecoder(*this, process_, VitalFrameOut{q_, qFirst, qSecond, qDriver},
-              boundsOf(IeeeVital_timing->std_logic_vector4), VitalFrameIn{Data_, DataFirst, DataSecond}, db,
-              VitalFrameIn{Enable_, EnableFirst, EnableSecond}, tpd_data_q_, tpd_data_qBounds, tpd_enable_q_,
-              ResultMap_,
-              DecoderLocals{&IeeeVital_timing->std_logic_vector4, &P.GlitchArray4, &P.SchedArray4, &P.TimeArray4,
-                            &P.EdgeArray2, &P.SchedArray2, false});
+  const DecoderLocals types = Width == 4 ? DecoderLocals{&IeeeVital_timing->std_logic_vector4,
+                                                         &P.GlitchArray4,
+                                                         &P.SchedArray4,
+                                                         &P.TimeArray4,
+                                                         &P.EdgeArray2,
+                                                         &P.SchedArray2,
+                                                         false}
+                                         : DecoderLocals{&IeeeVital_timing->std_logic_vector8,
+                                                         &P.GlitchArray8,
+                                                         &P.SchedArray8,
+                                                         &P.TimeArray8,
+                                                         &P.EdgeArray3,
+                                                         &P.SchedArray3,
+                                                         false};
+  bindDecoder(*this, process_, VitalFrameOut{q_, qFirst, qSecond, qDriver}, outputRange<Width>(),
+              VitalFrameIn{Data_, DataFirst, DataSecond}, db, VitalFrameIn{Enable_, EnableFirst, EnableSecond},
+              tpd_data_q_, tpd_data_qBounds, tpd_enable_q_, ResultMap_, types);
 }
+
+template class VitalFixedDecoderFrame<4>;
+template class VitalFixedDecoderFrame<8>;
 
 int32_t Ieee_vital_primitives::Gi6::execute() {
   if (inert) return 0;
-  if (firstCall) return notBound("VitalDECODER4");
+  if (firstCall) return notBound(procedure);
   return decoderExecute(
-      *this, boundsOf(IeeeVital_timing->std_logic_vector2), boundsOf(IeeeVital_timing->std_logic_vector4),
+      *this, dataRange<4>(), outputRange<4>(),
       [this] {
         resultTemp = prim().Gha(Data.signal->value() + Data.second, level(Enable), ResultMap.value);
         std::memcpy(q.driver->valueBuffer(), resultTemp, 4);
@@ -294,44 +278,14 @@ int32_t Ieee_vital_primitives::Gi6::execute() {
       });
 }
 
-// ---- VitalDECODER8 -------------------------------------------------------------------------------
-
-Ieee_vital_primitives::Gim::Gim()
-    : firstCall(1),
-      resumeState(0),
-      process(nullptr),
-      resultTemp(nullptr),
-      nameBounds(ZelkMemPool::getZelkConstraints(1)),
-      scratch(0),
-      waitBound(0),
-      inert(0) {}
-
-void Ieee_vital_primitives::Gim::set(Zelk__s7* process_, Zelk__s1* q_, int32_t qFirst, int32_t qSecond,
-                                     Zelk__s2* qDriver, Zelk__s1* Data_, int32_t DataFirst, int32_t DataSecond,
-                                     Zelk__s1* Enable_, int32_t EnableFirst, int32_t EnableSecond,
-                                     const unsigned char* tpd_data_q_, const ZelkConstraints* tpd_data_qBounds,
-                                     const unsigned char* tpd_enable_q_, const unsigned char* ResultMap_) {
-  const ZelkConstraints& db = boundsOf(IeeeVital_timing->std_logic_vector3);
-  if (!delaysCover("VitalDECODER8", "tpd_data_q", tpd_data_qBounds, "Data", &db)) {
-    inert = 1;
-    return;
-  }
-  Ieee_vital_primitives& P = prim();
-  bindDecoder(*this, process_, VitalFrameOut{q_, qFirst, qSecond, qDriver},
-              boundsOf(IeeeVital_timing->std_logic_vector8), VitalFrameIn{Data_, DataFirst, DataSecond}, db,
-              VitalFrameIn{Enable_, EnableFirst, EnableSecond}, tpd_data_q_, tpd_data_qBounds, tpd_enable_q_,
-              ResultMap_,
-              DecoderLocals{&IeeeVital_timing->std_logic_vector8, &P.GlitchArray8, &P.SchedArray8, &P.TimeArray8,
-                            &P.EdgeArray3, &P.SchedArray3, false});
-}
-
 int32_t Ieee_vital_primitives::Gim::execute() {
   if (inert) return 0;
-  if (firstCall) return notBound("VitalDECODER8");
-  const ZelkConstraints& db = boundsOf(IeeeVital_timing->std_logic_vector3);
+  if (firstCall) return notBound(procedure);
+  const ZelkConstraints& db = dataRange<8>();
   return decoderExecute(
-      *this, db, boundsOf(IeeeVital_timing->std_logic_vector8),
+      *this, db, outputRange<8>(),
       [this, &db] {
+        // The general decoder function on the zero-delay path; both give the same eight values.
         resultTemp = prim().GgQ(nameBounds, Data.signal->value() + Data.second, &db, level(Enable), ResultMap.value);
         ZELKMEMARRAYCPY(q.driver->valueBuffer(), 8, resultTemp, nameBounds->length());
       },
@@ -347,23 +301,13 @@ int32_t Ieee_vital_primitives::Gim::execute() {
 
 // ---- VitalDECODER --------------------------------------------------------------------------------
 
-Ieee_vital_primitives::GhB::GhB()
-    : firstCall(1),
-      resumeState(0),
-      process(nullptr),
-      resultTemp(nullptr),
-      nameBounds(ZelkMemPool::getZelkConstraints(1)),
-      scratch(0),
-      waitBound(0),
-      inert(0) {}
-
 void Ieee_vital_primitives::GhB::set(Zelk__s7* process_, Zelk__s1* q_, int32_t qFirst, int32_t qSecond,
                                      const ZelkConstraints* qBounds, Zelk__s2* qDriver, Zelk__s1* Data_,
                                      int32_t DataFirst, int32_t DataSecond, const ZelkConstraints* DataBounds,
                                      Zelk__s1* Enable_, int32_t EnableFirst, int32_t EnableSecond,
                                      const unsigned char* tpd_data_q_, const ZelkConstraints* tpd_data_qBounds,
                                      const unsigned char* tpd_enable_q_, const unsigned char* ResultMap_) {
-  static constexpr const char* kName = "VitalDECODER";
+  const char* kName = procedure;
   bool ok = true;
   // The decoder functions are defined for a Data of one element or more, and return
   // 2 ** Data'LENGTH elements, which q must hold.
@@ -394,7 +338,7 @@ void Ieee_vital_primitives::GhB::set(Zelk__s7* process_, Zelk__s1* q_, int32_t q
 
 int32_t Ieee_vital_primitives::GhB::execute() {
   if (inert) return 0;
-  if (firstCall) return notBound("VitalDECODER");
+  if (firstCall) return notBound(procedure);
   return decoderExecute(
       *this, *Data.bounds, *q.bounds,
       [this] {

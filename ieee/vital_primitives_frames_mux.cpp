@@ -5,41 +5,11 @@ using namespace vital_frames;
 
 namespace {
 
-// Element `n` of a vector input whose range is `b`, and the input's value bytes.
-template <class In>
-unsigned char elementOf(const In& in, const ZelkConstraints& b, int32_t n) {
-  return in.signal->value()[in.second + b.offsetOf(n)];
-}
-template <class In>
-const unsigned char* bytesOf(const In& in) {
-  return in.signal->value() + in.second;
-}
 // The elements of a vector input of range `b` in a WAIT ON list.
 template <class In>
 WaitRange waitOnRange(const In& in, const ZelkConstraints& b) {
   return {in.signal, in.first, in.first + b.length() - 1};
 }
-// Element `n` of an array local or a delay array read through the range `b`, `size` bytes each.
-inline unsigned char* at(unsigned char* value, const ZelkConstraints& b, int32_t n, int32_t size) {
-  return value + b.offsetOf(n) * size;
-}
-inline const unsigned char* at(const unsigned char* value, const ZelkConstraints& b, int32_t n, int32_t size) {
-  return value + b.offsetOf(n) * size;
-}
-inline void checkIndex(const ZelkConstraints& b, int32_t n) {
-  ZelkBaseArrayType::checkRangeOfIndexOp(b.left(), b.right(), b.direction(), n);
-}
-// Every delay pair of `tpd`, read through the range `b`, is VitalZeroDelay01 (stops at the first
-// that is not).
-bool allZero(const unsigned char* tpd, const ZelkConstraints& b) {
-  for (int32_t k = 0; k < b.length(); ++k) {
-    const int32_t n = b.indexAt(k);
-    checkIndex(b, n);
-    if (!isZeroDelay01(at(tpd, b, n, kDelay01Bytes))) return false;
-  }
-  return true;
-}
-
 // The types of the array locals of a vector multiplexer: the constrained subtypes of the fixed
 // members, or the unconstrained types with bounds of their own in VitalMUX.
 struct MuxLocals {
@@ -120,7 +90,8 @@ int32_t muxExecute(F& f, const char* procedure, const ZelkConstraints& db, const
   int32_t point = f.resumeState;
   if (point != 1 && point != 2) {
     // The zero-delay loop only when every select delay and every data delay is zero.
-    if (!allZero(f.tpd_dsel_q.value, sb) || !allZero(f.tpd_data_q.value, db)) byteOf(f.allzerodelay) = 0;
+    if (!allZeroDelays01(f.tpd_dsel_q.value, sb) || !allZeroDelays01(f.tpd_data_q.value, db))
+      byteOf(f.allzerodelay) = 0;
     point = byteOf(f.allzerodelay) ? 1 : 2;
     if (point == 2) {
       // The paths' schedules start from the elements' initial edges.
@@ -175,8 +146,6 @@ int32_t muxExecute(F& f, const char* procedure, const ZelkConstraints& db, const
                 timeOf(f.glch));
   return suspend(f.resumeState, 2, f.waitBound, {waitOnRange(f.Data, db), waitOnRange(f.dSel, sb)});
 }
-
-const ZelkConstraints& boundsOf(ZelkArrayType& subtype) { return *subtype.constraints(1); }
 
 }  // namespace
 
@@ -263,72 +232,52 @@ int32_t Ieee_vital_primitives::Gg9::execute() {
   return suspend(resumeState, 2, waitBound, {waitOn(d1), waitOn(d0), waitOn(dSel)});
 }
 
-// ---- VitalMUX4 -----------------------------------------------------------------------------------
+// ---- VitalMUX4 and VitalMUX8 --------------------------------------------------------------------
 
-Ieee_vital_primitives::Ggq::Ggq()
-    : firstCall(1),
-      resumeState(0),
-      process(nullptr),
-      resultTemp(nullptr),
-      scratch(0),
-      nameBounds(ZelkMemPool::getZelkConstraints(1)),
-      waitBound(0),
-      inert(0) {}
+namespace {
 
-void Ieee_vital_primitives::Ggq::set(Zelk__s7* process_, Zelk__s1* q_, int32_t qFirst, int32_t qSecond,
-                                     Zelk__s2* qDriver, Zelk__s1* Data_, int32_t DataFirst, int32_t DataSecond,
-                                     Zelk__s1* dSel_, int32_t dSelFirst, int32_t dSelSecond,
-                                     const unsigned char* tpd_data_q_, const ZelkConstraints* tpd_data_qBounds,
-                                     const unsigned char* tpd_dsel_q_, const ZelkConstraints* tpd_dsel_qBounds,
-                                     const unsigned char* ResultMap_) {
-  Ieee_vital_primitives& P = prim();
-  bindMux(*this, "VitalMUX4", process_, q_, qFirst, qSecond, qDriver, VitalFrameIn{Data_, DataFirst, DataSecond},
-          boundsOf(IeeeVital_timing->std_logic_vector4), VitalFrameIn{dSel_, dSelFirst, dSelSecond},
-          boundsOf(IeeeVital_timing->std_logic_vector2), tpd_data_q_, tpd_data_qBounds, tpd_dsel_q_, tpd_dsel_qBounds,
-          ResultMap_, MuxLocals{&P.SchedArray4, &P.EdgeArray4, &P.EdgeArray2, &P.SchedArray2, false});
+// The bounds of Data and dSel of VitalMUX4 and VitalMUX8.
+template <int Width>
+const ZelkConstraints& dataRange() {
+  return vectorBounds<Width>();
+}
+template <int Width>
+const ZelkConstraints& selectRange() {
+  return vectorBounds < Width == 4 ? 2 : 3 > ();
 }
 
+}  // namespace
+
+template <int Width>
+void VitalFixedMuxFrame<Width>::set(Zelk__s7* process_, Zelk__s1* q_, int32_t qFirst, int32_t qSecond,
+                                    Zelk__s2* qDriver, Zelk__s1* Data_, int32_t DataFirst, int32_t DataSecond,
+                                    Zelk__s1* dSel_, int32_t dSelFirst, int32_t dSelSecond,
+                                    const unsigned char* tpd_data_q_, const ZelkConstraints* tpd_data_qBounds,
+                                    const unsigned char* tpd_dsel_q_, const ZelkConstraints* tpd_dsel_qBounds,
+                                    const unsigned char* ResultMap_) {
+  Ieee_vital_primitives& P = prim();
+  const MuxLocals types = Width == 4 ? MuxLocals{&P.SchedArray4, &P.EdgeArray4, &P.EdgeArray2, &P.SchedArray2, false}
+                                     : MuxLocals{&P.SchedArray8, &P.EdgeArray8, &P.EdgeArray3, &P.SchedArray3, false};
+  bindMux(*this, procedure, process_, q_, qFirst, qSecond, qDriver, VitalFrameIn{Data_, DataFirst, DataSecond},
+          dataRange<Width>(), VitalFrameIn{dSel_, dSelFirst, dSelSecond}, selectRange<Width>(), tpd_data_q_,
+          tpd_data_qBounds, tpd_dsel_q_, tpd_dsel_qBounds, ResultMap_, types);
+}
+
+template class VitalFixedMuxFrame<4>;
+template class VitalFixedMuxFrame<8>;
+
 int32_t Ieee_vital_primitives::Ggq::execute() {
-  const ZelkConstraints& db = boundsOf(IeeeVital_timing->std_logic_vector4);
-  const ZelkConstraints& sb = boundsOf(IeeeVital_timing->std_logic_vector2);
   return muxExecute(
-      *this, "VitalMUX4", db, sb,
+      *this, procedure, dataRange<4>(), selectRange<4>(),
       [this](const unsigned char* map) {
         return prim().Gfn(Data.signal->value() + Data.second, dSel.signal->value() + dSel.second, map);
       },
       [this] { return prim().F1gt(data_schd.value(), dsel_bschd.value(), dsel_ischd.value()); });
 }
 
-// ---- VitalMUX8 -----------------------------------------------------------------------------------
-
-Ieee_vital_primitives::GgF::GgF()
-    : firstCall(1),
-      resumeState(0),
-      process(nullptr),
-      resultTemp(nullptr),
-      scratch(0),
-      nameBounds(ZelkMemPool::getZelkConstraints(1)),
-      waitBound(0),
-      inert(0) {}
-
-void Ieee_vital_primitives::GgF::set(Zelk__s7* process_, Zelk__s1* q_, int32_t qFirst, int32_t qSecond,
-                                     Zelk__s2* qDriver, Zelk__s1* Data_, int32_t DataFirst, int32_t DataSecond,
-                                     Zelk__s1* dSel_, int32_t dSelFirst, int32_t dSelSecond,
-                                     const unsigned char* tpd_data_q_, const ZelkConstraints* tpd_data_qBounds,
-                                     const unsigned char* tpd_dsel_q_, const ZelkConstraints* tpd_dsel_qBounds,
-                                     const unsigned char* ResultMap_) {
-  Ieee_vital_primitives& P = prim();
-  bindMux(*this, "VitalMUX8", process_, q_, qFirst, qSecond, qDriver, VitalFrameIn{Data_, DataFirst, DataSecond},
-          boundsOf(IeeeVital_timing->std_logic_vector8), VitalFrameIn{dSel_, dSelFirst, dSelSecond},
-          boundsOf(IeeeVital_timing->std_logic_vector3), tpd_data_q_, tpd_data_qBounds, tpd_dsel_q_, tpd_dsel_qBounds,
-          ResultMap_, MuxLocals{&P.SchedArray8, &P.EdgeArray8, &P.EdgeArray3, &P.SchedArray3, false});
-}
-
 int32_t Ieee_vital_primitives::GgF::execute() {
-  const ZelkConstraints& db = boundsOf(IeeeVital_timing->std_logic_vector8);
-  const ZelkConstraints& sb = boundsOf(IeeeVital_timing->std_logic_vector3);
   return muxExecute(
-      *this, "VitalMUX8", db, sb,
+      *this, procedure, dataRange<8>(), selectRange<8>(),
       [this](const unsigned char* map) {
         return prim().GfA(Data.signal->value() + Data.second, dSel.signal->value() + dSel.second, map);
       },
@@ -336,16 +285,6 @@ int32_t Ieee_vital_primitives::GgF::execute() {
 }
 
 // ---- VitalMUX ------------------------------------------------------------------------------------
-
-Ieee_vital_primitives::GfQ::GfQ()
-    : firstCall(1),
-      resumeState(0),
-      process(nullptr),
-      resultTemp(nullptr),
-      scratch(0),
-      nameBounds(ZelkMemPool::getZelkConstraints(1)),
-      waitBound(0),
-      inert(0) {}
 
 void Ieee_vital_primitives::GfQ::set(Zelk__s7* process_, Zelk__s1* q_, int32_t qFirst, int32_t qSecond,
                                      Zelk__s2* qDriver, Zelk__s1* Data_, int32_t DataFirst, int32_t DataSecond,
@@ -355,7 +294,7 @@ void Ieee_vital_primitives::GfQ::set(Zelk__s7* process_, Zelk__s1* q_, int32_t q
                                      const unsigned char* tpd_dsel_q_, const ZelkConstraints* tpd_dsel_qBounds,
                                      const unsigned char* ResultMap_) {
   Ieee_vital_primitives& P = prim();
-  bindMux(*this, "VitalMUX", process_, q_, qFirst, qSecond, qDriver,
+  bindMux(*this, procedure, process_, q_, qFirst, qSecond, qDriver,
           VitalFrameVectorIn{Data_, DataFirst, DataSecond, DataBounds}, *DataBounds,
           VitalFrameVectorIn{dSel_, dSelFirst, dSelSecond, dSelBounds}, *dSelBounds, tpd_data_q_, tpd_data_qBounds,
           tpd_dsel_q_, tpd_dsel_qBounds, ResultMap_,
@@ -364,9 +303,9 @@ void Ieee_vital_primitives::GfQ::set(Zelk__s7* process_, Zelk__s1* q_, int32_t q
 
 int32_t Ieee_vital_primitives::GfQ::execute() {
   if (inert) return 0;
-  if (firstCall) return notBound("VitalMUX");
+  if (firstCall) return notBound(procedure);
   return muxExecute(
-      *this, "VitalMUX", *Data.bounds, *dSel.bounds,
+      *this, procedure, *Data.bounds, *dSel.bounds,
       [this](const unsigned char* map) {
         return prim().GeY(valueOf(Data), Data.bounds, valueOf(dSel), dSel.bounds, map);
       },

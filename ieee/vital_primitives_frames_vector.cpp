@@ -5,17 +5,6 @@ using namespace vital_frames;
 
 namespace {
 
-// Element `index` of an array local or a delay array read through `bounds`, `size` bytes each.
-inline unsigned char* at(unsigned char* value, const ZelkConstraints& bounds, int32_t index, int32_t size) {
-  return value + bounds.offsetOf(index) * size;
-}
-inline const unsigned char* at(const unsigned char* value, const ZelkConstraints& bounds, int32_t index, int32_t size) {
-  return value + bounds.offsetOf(index) * size;
-}
-inline void checkIndex(const ZelkConstraints& b, int32_t i) {
-  ZelkBaseArrayType::checkRangeOfIndexOp(b.left(), b.right(), b.direction(), i);
-}
-
 // The XOR and XNOR gates keep two schedules per element (datab_schd, datai_schd), the others one
 // (data_schd).
 template <class F>
@@ -82,14 +71,7 @@ int32_t vectorGateExecute(F& f, const char* procedure, bool inverting, ZeroValue
   if (point != 1 && point != 2) {
     // The zero-delay loop only when every delay pair is VitalZeroDelay01, compared from the left
     // up to the first that differs.
-    for (int32_t k = 0; k < n; ++k) {
-      const int32_t i = r.indexAt(k);
-      checkIndex(r, i);
-      if (!isZeroDelay01(at(f.tpd_data_q.value, r, i, kDelay01Bytes))) {
-        byteOf(f.allzerodelay) = 0;
-        break;
-      }
-    }
+    if (!allZeroDelays01(f.tpd_data_q.value, r)) byteOf(f.allzerodelay) = 0;
     point = byteOf(f.allzerodelay) ? 1 : 2;
     if (point == 2) {
       // The schedules start from the elements' initial edges.
@@ -179,82 +161,45 @@ void fold(F& f, unsigned char start, Logic logicOp, Sched schedOp, bool invert) 
 
 }  // namespace
 
-// ---- VitalAND ----------------------------------------------------------------------------------
-
-Ieee_vital_primitives::G1J::G1J()
-    : firstCall(1),
-      resumeState(0),
-      process(nullptr),
-      resultTemp(nullptr),
-      scratch(0),
-      nameBounds(ZelkMemPool::getZelkConstraints(1)),
-      waitBound(0),
-      inert(0) {}
-
-void Ieee_vital_primitives::G1J::set(Zelk__s7* process_, Zelk__s1* q_, int32_t qFirst, int32_t qSecond,
-                                     Zelk__s2* qDriver, Zelk__s1* data_, int32_t dataFirst, int32_t dataSecond,
-                                     const ZelkConstraints* dataBounds, const unsigned char* tpd_data_q_,
-                                     const ZelkConstraints* tpd_data_qBounds, const unsigned char* ResultMap_) {
-  bindVectorGate(*this, "VitalAND", process_, q_, qFirst, qSecond, qDriver, data_, dataFirst, dataSecond, dataBounds,
+template <bool TwoPaths>
+void VitalVectorGateFrame<TwoPaths>::set(Zelk__s7* process_, Zelk__s1* q_, int32_t qFirst, int32_t qSecond,
+                                         Zelk__s2* qDriver, Zelk__s1* data_, int32_t dataFirst, int32_t dataSecond,
+                                         const ZelkConstraints* dataBounds, const unsigned char* tpd_data_q_,
+                                         const ZelkConstraints* tpd_data_qBounds, const unsigned char* ResultMap_) {
+  bindVectorGate(*this, procedure, process_, q_, qFirst, qSecond, qDriver, data_, dataFirst, dataSecond, dataBounds,
                  tpd_data_q_, tpd_data_qBounds, ResultMap_);
 }
 
+template <bool TwoPaths>
+template <class ZeroValue, class Combine>
+int32_t VitalVectorGateFrame<TwoPaths>::run(bool inverting, ZeroValue zeroValue, Combine combine) {
+  return vectorGateExecute(*this, procedure, inverting, zeroValue, combine);
+}
+
+template class VitalVectorGateFrame<false>;
+template class VitalVectorGateFrame<true>;
+
+// ---- VitalAND ----------------------------------------------------------------------------------
+
 int32_t Ieee_vital_primitives::G1J::execute() {
-  return vectorGateExecute(
-      *this, "VitalAND", false, [this] { return prim().GQ(valueOf(data), data.bounds, ResultMap.value); },
+  return run(
+      false, [this] { return prim().GQ(valueOf(data), data.bounds, ResultMap.value); },
       [this] { fold(*this, k1, &Ieee_std_logic_1164::G10, &Ieee_vital_primitives::F14y, false); });
 }
 
 // ---- VitalOR -----------------------------------------------------------------------------------
 
-Ieee_vital_primitives::G1V::G1V()
-    : firstCall(1),
-      resumeState(0),
-      process(nullptr),
-      resultTemp(nullptr),
-      scratch(0),
-      nameBounds(ZelkMemPool::getZelkConstraints(1)),
-      waitBound(0),
-      inert(0) {}
-
-void Ieee_vital_primitives::G1V::set(Zelk__s7* process_, Zelk__s1* q_, int32_t qFirst, int32_t qSecond,
-                                     Zelk__s2* qDriver, Zelk__s1* data_, int32_t dataFirst, int32_t dataSecond,
-                                     const ZelkConstraints* dataBounds, const unsigned char* tpd_data_q_,
-                                     const ZelkConstraints* tpd_data_qBounds, const unsigned char* ResultMap_) {
-  bindVectorGate(*this, "VitalOR", process_, q_, qFirst, qSecond, qDriver, data_, dataFirst, dataSecond, dataBounds,
-                 tpd_data_q_, tpd_data_qBounds, ResultMap_);
-}
-
 int32_t Ieee_vital_primitives::G1V::execute() {
-  return vectorGateExecute(
-      *this, "VitalOR", false, [this] { return prim().GY(valueOf(data), data.bounds, ResultMap.value); },
+  return run(
+      false, [this] { return prim().GY(valueOf(data), data.bounds, ResultMap.value); },
       [this] { fold(*this, k0, &Ieee_std_logic_1164::G1g, &Ieee_vital_primitives::F15m, false); });
 }
 
 // ---- VitalXOR ----------------------------------------------------------------------------------
 
-Ieee_vital_primitives::G26::G26()
-    : firstCall(1),
-      resumeState(0),
-      process(nullptr),
-      resultTemp(nullptr),
-      scratch(0),
-      nameBounds(ZelkMemPool::getZelkConstraints(1)),
-      aliasBounds(ZelkMemPool::getZelkConstraints(1)),
-      waitBound(0),
-      inert(0) {}
-
-void Ieee_vital_primitives::G26::set(Zelk__s7* process_, Zelk__s1* q_, int32_t qFirst, int32_t qSecond,
-                                     Zelk__s2* qDriver, Zelk__s1* data_, int32_t dataFirst, int32_t dataSecond,
-                                     const ZelkConstraints* dataBounds, const unsigned char* tpd_data_q_,
-                                     const ZelkConstraints* tpd_data_qBounds, const unsigned char* ResultMap_) {
-  bindVectorGate(*this, "VitalXOR", process_, q_, qFirst, qSecond, qDriver, data_, dataFirst, dataSecond, dataBounds,
-                 tpd_data_q_, tpd_data_qBounds, ResultMap_);
-}
-
 int32_t Ieee_vital_primitives::G26::execute() {
-  return vectorGateExecute(
-      *this, "VitalXOR", false, [this] { return prim().G16(valueOf(data), data.bounds, ResultMap.value); },
+  return run(
+      false, [this] { return prim().G16(valueOf(data), data.bounds, ResultMap.value); },
       [this] {
         // The unmapped value; the schedule of the two arrays of schedules.
         scratch = prim().G16(valueOf(data), data.bounds, IeeeVital_timing->vitaldefaultresultmap.value());
@@ -267,80 +212,25 @@ int32_t Ieee_vital_primitives::G26::execute() {
 
 // ---- VitalNAND ---------------------------------------------------------------------------------
 
-Ieee_vital_primitives::G2h::G2h()
-    : firstCall(1),
-      resumeState(0),
-      process(nullptr),
-      resultTemp(nullptr),
-      scratch(0),
-      nameBounds(ZelkMemPool::getZelkConstraints(1)),
-      waitBound(0),
-      inert(0) {}
-
-void Ieee_vital_primitives::G2h::set(Zelk__s7* process_, Zelk__s1* q_, int32_t qFirst, int32_t qSecond,
-                                     Zelk__s2* qDriver, Zelk__s1* data_, int32_t dataFirst, int32_t dataSecond,
-                                     const ZelkConstraints* dataBounds, const unsigned char* tpd_data_q_,
-                                     const ZelkConstraints* tpd_data_qBounds, const unsigned char* ResultMap_) {
-  bindVectorGate(*this, "VitalNAND", process_, q_, qFirst, qSecond, qDriver, data_, dataFirst, dataSecond, dataBounds,
-                 tpd_data_q_, tpd_data_qBounds, ResultMap_);
-}
-
 int32_t Ieee_vital_primitives::G2h::execute() {
-  return vectorGateExecute(
-      *this, "VitalNAND", true, [this] { return prim().G1e(valueOf(data), data.bounds, ResultMap.value); },
+  return run(
+      true, [this] { return prim().G1e(valueOf(data), data.bounds, ResultMap.value); },
       [this] { fold(*this, k1, &Ieee_std_logic_1164::G10, &Ieee_vital_primitives::F14y, true); });
 }
 
 // ---- VitalNOR ----------------------------------------------------------------------------------
 
-Ieee_vital_primitives::G2u::G2u()
-    : firstCall(1),
-      resumeState(0),
-      process(nullptr),
-      resultTemp(nullptr),
-      scratch(0),
-      nameBounds(ZelkMemPool::getZelkConstraints(1)),
-      waitBound(0),
-      inert(0) {}
-
-void Ieee_vital_primitives::G2u::set(Zelk__s7* process_, Zelk__s1* q_, int32_t qFirst, int32_t qSecond,
-                                     Zelk__s2* qDriver, Zelk__s1* data_, int32_t dataFirst, int32_t dataSecond,
-                                     const ZelkConstraints* dataBounds, const unsigned char* tpd_data_q_,
-                                     const ZelkConstraints* tpd_data_qBounds, const unsigned char* ResultMap_) {
-  bindVectorGate(*this, "VitalNOR", process_, q_, qFirst, qSecond, qDriver, data_, dataFirst, dataSecond, dataBounds,
-                 tpd_data_q_, tpd_data_qBounds, ResultMap_);
-}
-
 int32_t Ieee_vital_primitives::G2u::execute() {
-  return vectorGateExecute(
-      *this, "VitalNOR", true, [this] { return prim().G1n(valueOf(data), data.bounds, ResultMap.value); },
+  return run(
+      true, [this] { return prim().G1n(valueOf(data), data.bounds, ResultMap.value); },
       [this] { fold(*this, k0, &Ieee_std_logic_1164::G1g, &Ieee_vital_primitives::F15m, true); });
 }
 
 // ---- VitalXNOR ---------------------------------------------------------------------------------
 
-Ieee_vital_primitives::G2F::G2F()
-    : firstCall(1),
-      resumeState(0),
-      process(nullptr),
-      resultTemp(nullptr),
-      scratch(0),
-      nameBounds(ZelkMemPool::getZelkConstraints(1)),
-      aliasBounds(ZelkMemPool::getZelkConstraints(1)),
-      waitBound(0),
-      inert(0) {}
-
-void Ieee_vital_primitives::G2F::set(Zelk__s7* process_, Zelk__s1* q_, int32_t qFirst, int32_t qSecond,
-                                     Zelk__s2* qDriver, Zelk__s1* data_, int32_t dataFirst, int32_t dataSecond,
-                                     const ZelkConstraints* dataBounds, const unsigned char* tpd_data_q_,
-                                     const ZelkConstraints* tpd_data_qBounds, const unsigned char* ResultMap_) {
-  bindVectorGate(*this, "VitalXNOR", process_, q_, qFirst, qSecond, qDriver, data_, dataFirst, dataSecond, dataBounds,
-                 tpd_data_q_, tpd_data_qBounds, ResultMap_);
-}
-
 int32_t Ieee_vital_primitives::G2F::execute() {
-  return vectorGateExecute(
-      *this, "VitalXNOR", false, [this] { return prim().G1w(valueOf(data), data.bounds, ResultMap.value); },
+  return run(
+      false, [this] { return prim().G1w(valueOf(data), data.bounds, ResultMap.value); },
       [this] {
         // The unmapped value; the schedule of the two arrays of schedules.
         scratch = prim().G1w(valueOf(data), data.bounds, IeeeVital_timing->vitaldefaultresultmap.value());

@@ -77,8 +77,11 @@ void Ieee_vital_timing::GbS(Zelk__s7* process, unsigned char& violation, unsigne
   };
   const unsigned char refValue = refSignal->value()[refOffset];
 
-  // First call: the per-element arrays, with the test vector's bounds.
-  if (!td.notFirstFlag) {
+  // First call: the per-element arrays, with the test vector's bounds. A record that the
+  // scalar check used first has its flag set but no arrays yet: it starts them here too.
+  const bool haveArrays = ZelkAccessValue::load(td.testLastA).object && ZelkAccessValue::load(td.testTimeA).object &&
+                          ZelkAccessValue::load(td.holdEnA).object && ZelkAccessValue::load(td.setupEnA).object;
+  if (!td.notFirstFlag || !haveArrays) {
     allocate<ZelkArrayType>(td.testLastA, &IeeeStd_logic_1164->std_logic_vector, tb);
     allocate<ZelkArrayType>(td.testTimeA, &VitalTimeArrayT, tb);
     allocate<ZelkBitVectorType>(td.holdEnA, &VitalBoolArrayT, tb);

@@ -107,6 +107,15 @@ TEST_F(VitalVectorCheck, DisabledCheckKeepsItsBookkeepingOnly) {
   EXPECT_EQ(loadTime(times->value() + 24), -kTimeHigh);  // D(0): never changed
 }
 
+// A record that the scalar check used first has its first-call flag set but no per-element
+// arrays: the vector check starts them instead of reading through a null access value.
+TEST_F(VitalVectorCheck, ARecordWithoutArraysStartsThem) {
+  timing[pkg().VitalTimingDataType.fieldOffset(0)] = 1;  // NotFirstFlag
+  run({{10 * ns, 2, '1'}, {11 * ns, -1, '1'}}, {.setup = 2 * ns});
+  EXPECT_EQ(reports, (std::vector<Report>{{kError, violation("D(2)", " SETUP High", "2 ns", "1 ns", "11 ns")}}));
+  EXPECT_EQ(xs, (std::vector<int64_t>{11 * ns}));
+}
+
 TEST_F(VitalVectorCheck, ANullVectorChecksNothing) {
   run({{10 * ns, 2, '1'}, {11 * ns, -1, '1'}}, {.setup = 2 * ns}, ZelkConstraints(0, 1, Zelk::Descending));
   EXPECT_TRUE(reports.empty());
