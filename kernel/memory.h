@@ -92,7 +92,10 @@ class ZelkMemPool {
   }
   static void endRun() {
     s_inRun = false;
-    if (s_fastNext != s_runStart || s_spilled) endRunSlow();
+    // What the run took from the current chunk is given back at once; a run that went on in
+    // other chunks resets the arena.
+    if (s_spilled) endRunSlow();
+    else s_fastNext = s_runStart;
   }
   static bool inRun() { return s_inRun; }
   // For tests and fuzzing, which build and drop one design after another: the point the

@@ -8,8 +8,8 @@
 ZelkDesign globalDesign;
 
 void ZelkWaitInfo::initialize(Zelk__s7* process) {
+  setStatus(false);
   m_process = process;
-  m_armed = false;
   if (process) process->addWaitRecord(this);
 }
 

@@ -23,7 +23,7 @@ class ZelkWaitInfo {
   // Binds the record to its process.
   void initialize(Zelk__s7* process);
   // Arms (true) or disarms (false) the record.
-  void setStatus(bool armed) { m_armed = armed; }
+  inline void setStatus(bool armed);
   bool status() const { return m_armed; }
   Zelk__s7* process() const { return m_process; }
 
@@ -94,7 +94,9 @@ class Zelk__s7 : public ZelkRegion {
   friend class ZelkSimulator;
   std::string m_file;
   Zelk__s6* m_region = nullptr;
+  friend class ZelkWaitInfo;
   std::vector<ZelkWaitInfo*> m_waits;
+  int32_t m_armedRecords = 0;           // records of the process armed now
   uint64_t m_wakeCycle = ~uint64_t(0);  // last cycle the process was queued in
   uint32_t m_waitGeneration = 0;        // cancels timed waits that were overtaken
   int32_t m_index = -1;                 // registration order
@@ -102,6 +104,14 @@ class Zelk__s7 : public ZelkRegion {
   bool m_ended = false;
   bool m_registered = false;
 };
+
+// The process counts its armed records, so that waking it and seeing whether it has ended
+// need not visit them all.
+inline void ZelkWaitInfo::setStatus(bool armed) {
+  if (armed == m_armed) return;
+  m_armed = armed;
+  if (m_process) m_process->m_armedRecords += armed ? 1 : -1;
+}
 
 // The registry of the design's processes.
 class ZelkDesign {

@@ -269,16 +269,17 @@ inline void ZelkSimulator::runProcess(Zelk__s7* p) {
     m_fatal = true;
     return;
   }
-  if (p->m_timedWaitPending) return;
-  for (ZelkWaitInfo* w : p->m_waits)
-    if (w->status()) return;
+  if (p->m_timedWaitPending || p->m_armedRecords > 0) return;
   p->m_ended = true;  // nothing armed: the process has ended
 }
 
-inline void ZelkSimulator::wake(Zelk__s7* p) {
+inline void ZelkSimulator::wake(Zelk__s7* p, ZelkWaitInfo* fired) {
   if (p->m_wakeCycle == m_cycle || p->m_ended) return;
   p->m_wakeCycle = m_cycle;
-  for (ZelkWaitInfo* w : p->m_waits) w->setStatus(false);
+  // Every record of the process is disarmed; usually the one that fired is the only armed one.
+  if (fired && p->m_armedRecords == 1 && fired->status()) fired->setStatus(false);
+  else if (p->m_armedRecords > 0)
+    for (ZelkWaitInfo* w : p->m_waits) w->setStatus(false);
   ++p->m_waitGeneration;
   p->m_timedWaitPending = false;
   m_impl->runList.push_back(p);
@@ -420,7 +421,7 @@ inline void ZelkSimulator::applyTransactions(bool timeStep) {
     I.heap.pop_back();
     if (t.isProcess) {
       auto* p = static_cast<Zelk__s7*>(t.object);
-      if (p->m_waitGeneration == t.generation && p->m_timedWaitPending) wake(p);
+      if (p->m_waitGeneration == t.generation && p->m_timedWaitPending) wake(p, nullptr);
       continue;
     }
     auto* d = static_cast<Zelk__s2*>(t.object);
@@ -559,7 +560,7 @@ inline void ZelkSimulator::noteEvent(ZelkNet* net) {
 inline void ZelkSimulator::wakeProcesses() {
   Impl& I = *m_impl;
   for (const DeltaWake& w : I.deltaWakes)
-    if (w.process->m_waitGeneration == w.generation && w.process->m_timedWaitPending) wake(w.process);
+    if (w.process->m_waitGeneration == w.generation && w.process->m_timedWaitPending) wake(w.process, nullptr);
   I.deltaWakes.clear();
   for (ZelkNet* net : I.changedNets) {
     for (const ZelkNet::Sensitivity& s : net->sensitivity) {
@@ -570,7 +571,7 @@ inline void ZelkSimulator::wakeProcesses() {
           hit = e >= 0 && e < int32_t(net->elementEventCycle.size()) && net->elementEventCycle[std::size_t(e)] == m_cycle;
         if (!hit) continue;
       }
-      wake(s.record->process());
+      wake(s.record->process(), s.record);
     }
   }
   I.changedNets.clear();

@@ -146,7 +146,8 @@ class ZelkSimulator {
   ZelkStopReason endRun(ZelkStopReason reason, int64_t endTime);
 
   void runProcess(Zelk__s7* p);
-  void wake(Zelk__s7* p);
+  // Wakes a process, from the record `fired` (null: its timed wait).
+  void wake(Zelk__s7* p, ZelkWaitInfo* fired);
   void settleNet(ZelkNet* net);
   const unsigned char* drivenValue(const ZelkNet& net, int32_t element, unsigned char& resolved);
   void initialValue(ZelkNet& net);

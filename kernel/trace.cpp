@@ -73,6 +73,31 @@ ZelkVcdTrace::~ZelkVcdTrace() {
   }
 }
 
+void ZelkVcdTrace::writeOut() {
+  const std::size_t n = m_outUsed;
+  m_outUsed = 0;
+  if (n > 0 && m_file && std::fwrite(m_out.data(), 1, n, m_file) != n) fail(errno ? errno : EIO);
+}
+
+// Most of the text is put a few bytes at a time: kept here, before its callers, to be inlined.
+inline void ZelkVcdTrace::put(const char* text, std::size_t n) {
+  if (m_out.size() - m_outUsed < n || !m_file) {
+    if (!m_file) return;
+    writeOut();
+    if (m_out.size() < n) {
+      if (m_file && std::fwrite(text, 1, n, m_file) != n) fail(errno ? errno : EIO);
+      return;
+    }
+  }
+  char* to = m_out.data() + m_outUsed;
+  if (n <= 8) {
+    for (std::size_t i = 0; i < n; ++i) to[i] = text[i];
+  } else {
+    std::memcpy(to, text, n);
+  }
+  m_outUsed += n;
+}
+
 bool ZelkVcdTrace::open(const std::string& path, std::string& error) {
   if (m_file) {
     error = "a trace is already open (" + m_path + ")";
@@ -254,6 +279,7 @@ void ZelkVcdTrace::start() {
       if (vi == SIZE_MAX) {
         vi = m_vars.size();
         m_vars.push_back({nextCode(), p.encoding, p.offset, p.elements, std::string()});
+        prepareShortLine(m_vars.back());
         m_nets[ni].vars.push_back(vi);
       }
       Decl d{scope, p.range.empty() ? p.name : p.name + " " + p.range, p.comment, vi, 1, "wire"};
@@ -349,16 +375,28 @@ void ZelkVcdTrace::appendTime(int64_t time) {
   char* at = text + sizeof text;
   *--at = '\n';
   if (time >= 0) {
-    // The digits from the right, nine at a time in 32-bit arithmetic.
+    // The digits from the right, two at a time, in 32-bit arithmetic for each nine.
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
     uint64_t rest = uint64_t(time);
     for (;;) {
       uint32_t chunk = uint32_t(rest % 1000000000u);
       rest /= 1000000000u;
       char* const chunkEnd = at - 9;
-      do {
-        *--at = char('0' + chunk % 10);
-        chunk /= 10;
-      } while (chunk != 0);
+      while (chunk >= 100) {
+        const uint32_t pair = chunk % 100;
+        chunk /= 100;
+        *--at = kPairs[2 * pair + 1];
+        *--at = kPairs[2 * pair];
+      }
+      if (chunk >= 10) {
+        *--at = kPairs[2 * chunk + 1];
+        *--at = kPairs[2 * chunk];
+      } else {
+        *--at = char('0' + chunk);
+      }
       if (rest == 0) break;
       while (at > chunkEnd) *--at = '0';
     }
@@ -432,8 +470,18 @@ std::size_t ZelkVcdTrace::encode(const Var& v, const unsigned char* value, char*
     }
   }
   if (!scalar) *at++ = ' ';
-  at = std::copy(v.code.begin(), v.code.end(), at);
+  // Identifier codes are a few characters.
+  const char* code = v.code.data();
+  for (std::size_t i = 0, n = v.code.size(); i < n; ++i) *at++ = code[i];
   return std::size_t(at - out);
+}
+
+void ZelkVcdTrace::prepareShortLine(Var& v) {
+  v.shortLine = (v.encoding == Encoding::Logic || v.encoding == Encoding::Bit) && v.code.size() < sizeof v.line;
+  if (!v.shortLine) return;
+  std::memcpy(v.line, v.code.data(), v.code.size());
+  v.line[v.code.size()] = '\n';
+  v.tailLength = uint8_t(v.code.size() + 1);
 }
 
 void ZelkVcdTrace::writeChanges(NetVars& nv, bool all, int64_t time) {
@@ -441,6 +489,26 @@ void ZelkVcdTrace::writeChanges(NetVars& nv, bool all, int64_t time) {
   char local[256];
   for (std::size_t vi : nv.vars) {
     Var& v = m_vars[vi];
+    if (v.shortLine) {
+      // The text is one character and the code: the same text exactly when the same character.
+      const unsigned char b = value[v.offset];
+      const char c = v.encoding == Encoding::Logic ? logicChar(b) : (b ? '1' : '0');
+      if (c == v.last && !all) continue;
+      v.last = c;
+      if (time != m_lastTime) appendTime(time);
+      if (m_out.size() - m_outUsed >= 1 + sizeof v.line && m_file) {
+        char* to = m_out.data() + m_outUsed;
+        to[0] = c;
+        std::memcpy(to + 1, v.line, sizeof v.line);
+        m_outUsed += 1 + v.tailLength;
+      } else {
+        char text[1 + sizeof v.line];
+        text[0] = c;
+        std::memcpy(text + 1, v.line, v.tailLength);
+        put(text, 1 + std::size_t(v.tailLength));
+      }
+      continue;
+    }
     const std::size_t capacity = textCapacity(v);
     char* text = local;
     if (capacity > sizeof local) {
@@ -454,7 +522,9 @@ void ZelkVcdTrace::writeChanges(NetVars& nv, bool all, int64_t time) {
       std::size_t i = 0;
       while (i < n && kept[i] == text[i]) ++i;
       if (i == n && !all) continue;
-      for (; i < n; ++i) kept[i] = text[i];
+      if (n - i > 16) std::memcpy(kept + i, text + i, n - i);
+      else
+        for (; i < n; ++i) kept[i] = text[i];
     } else {
       v.written.assign(text, n);
     }
@@ -483,29 +553,6 @@ void ZelkVcdTrace::timeStepDone(int64_t time) {
   m_dirty.clear();
 }
 
-void ZelkVcdTrace::put(const char* text, std::size_t n) {
-  if (!m_file) return;
-  if (m_out.size() - m_outUsed < n) {
-    writeOut();
-    if (m_out.size() < n) {
-      if (m_file && std::fwrite(text, 1, n, m_file) != n) fail(errno ? errno : EIO);
-      return;
-    }
-  }
-  char* to = m_out.data() + m_outUsed;
-  if (n <= 8) {
-    for (std::size_t i = 0; i < n; ++i) to[i] = text[i];
-  } else {
-    std::memcpy(to, text, n);
-  }
-  m_outUsed += n;
-}
-
-void ZelkVcdTrace::writeOut() {
-  const std::size_t n = m_outUsed;
-  m_outUsed = 0;
-  if (n > 0 && m_file && std::fwrite(m_out.data(), 1, n, m_file) != n) fail(errno ? errno : EIO);
-}
 
 void ZelkVcdTrace::fail(int error) {
   if (m_failure.empty()) m_failure = "cannot write the trace \"" + m_path + "\": " + std::strerror(error);

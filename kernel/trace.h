@@ -80,7 +80,16 @@ class ZelkVcdTrace : public ZelkSimObserver {
     int32_t offset;        // byte offset in the net's value
     int32_t elements;      // vector width, 1 for a scalar
     std::string written;   // the value text last written
+    // A one-character value (std_ulogic, BIT, BOOLEAN) whose code is short: its line is that
+    // character and `line` (the code and a line break, tailLength bytes); `last` is the
+    // character last written (0 before the first).
+    bool shortLine = false;
+    char last = 0;
+    uint8_t tailLength = 0;
+    char line[16] = {};
   };
+  // Sets up a variable's short line when it can have one.
+  static void prepareShortLine(Var& var);
   struct Decl {            // one $var line
     std::string scope;     // region path
     std::string name;      // reference, with a vector's range
