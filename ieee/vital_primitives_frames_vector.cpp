@@ -159,6 +159,18 @@ void fold(F& f, unsigned char start, Logic logicOp, Sched schedOp, bool invert) 
   copySched(f.new_schd, f.resultTemp);
 }
 
+// newvalue and new_schd of the XOR and XNOR gates: the gate function of data with the identity
+// map (the unmapped value), and the schedule function of the two arrays of schedules.
+template <class F, class Value, class Sched>
+void xorFold(F& f, Value valueFn, Sched schedFn) {
+  Ieee_vital_primitives& P = prim();
+  f.scratch = (P.*valueFn)(valueOf(f.data), f.data.bounds, IeeeVital_timing->vitaldefaultresultmap.value());
+  byteOf(f.newvalue) = f.scratch;
+  f.resultTemp =
+      (P.*schedFn)(f.datab_schd.value(), f.datab_schd.constraints(), f.datai_schd.value(), f.datai_schd.constraints());
+  copySched(f.new_schd, f.resultTemp);
+}
+
 }  // namespace
 
 template <bool TwoPaths>
@@ -200,14 +212,7 @@ int32_t Ieee_vital_primitives::G1V::execute() {
 int32_t Ieee_vital_primitives::G26::execute() {
   return run(
       false, [this] { return prim().G16(valueOf(data), data.bounds, ResultMap.value); },
-      [this] {
-        // The unmapped value; the schedule of the two arrays of schedules.
-        scratch = prim().G16(valueOf(data), data.bounds, IeeeVital_timing->vitaldefaultresultmap.value());
-        byteOf(newvalue) = scratch;
-        resultTemp =
-            prim().F1dH(datab_schd.value(), datab_schd.constraints(), datai_schd.value(), datai_schd.constraints());
-        copySched(new_schd, resultTemp);
-      });
+      [this] { xorFold(*this, &Ieee_vital_primitives::G16, &Ieee_vital_primitives::F1dH); });
 }
 
 // ---- VitalNAND ---------------------------------------------------------------------------------
@@ -231,12 +236,5 @@ int32_t Ieee_vital_primitives::G2u::execute() {
 int32_t Ieee_vital_primitives::G2F::execute() {
   return run(
       false, [this] { return prim().G1w(valueOf(data), data.bounds, ResultMap.value); },
-      [this] {
-        // The unmapped value; the schedule of the two arrays of schedules.
-        scratch = prim().G1w(valueOf(data), data.bounds, IeeeVital_timing->vitaldefaultresultmap.value());
-        byteOf(newvalue) = scratch;
-        resultTemp =
-            prim().F1eQ(datab_schd.value(), datab_schd.constraints(), datai_schd.value(), datai_schd.constraints());
-        copySched(new_schd, resultTemp);
-      });
+      [this] { xorFold(*this, &Ieee_vital_primitives::G1w, &Ieee_vital_primitives::F1eQ); });
 }
