@@ -137,9 +137,9 @@ bool ZelkVcdTrace::open(const std::string& path, std::string& error) {
   m_vars.clear();
   m_decls.clear();
   m_nets.clear();
-  m_netIndexById.clear();
+  m_netById.clear();
   m_dirty.clear();
-  m_dirtyCount = 0;
+  m_dirtyEnd = nullptr;
   m_codeCounter = 0;
   m_lastTime = -1;
   m_outAt = m_outEnd = m_out.data();  // no room until the header is written
@@ -323,23 +323,26 @@ void ZelkVcdTrace::start() {
   std::vector<Var> grouped;
   grouped.reserve(m_vars.size());
   std::vector<std::size_t> movedTo(m_vars.size());
-  for (std::size_t ni = 0; ni < m_nets.size(); ++ni) {
-    m_nets[ni].first = uint32_t(grouped.size());
-    m_nets[ni].count = uint32_t(netVars[ni].size());
+  for (std::size_t ni = 0; ni < m_nets.size(); ++ni)
     for (std::size_t vi : netVars[ni]) {
       movedTo[vi] = grouped.size();
       grouped.push_back(std::move(m_vars[vi]));
     }
-  }
   m_vars = std::move(grouped);
   for (Decl& d : m_decls) d.var = movedTo[d.var];
-  m_dirty.assign(m_nets.size(), 0);
-  m_dirtyCount = 0;
+  Var* at = m_vars.data();
   for (std::size_t ni = 0; ni < m_nets.size(); ++ni) {
-    ZelkNet* net = m_nets[ni].net;
+    m_nets[ni].first = at;
+    at += netVars[ni].size();
+    m_nets[ni].end = at;
+  }
+  m_dirty.assign(m_nets.size(), nullptr);
+  m_dirtyEnd = m_dirty.data();
+  for (NetVars& nv : m_nets) {
+    ZelkNet* net = nv.net;
     if (!net || net->id < 0) continue;
-    if (std::size_t(net->id) >= m_netIndexById.size()) m_netIndexById.resize(std::size_t(net->id) + 1, -1);
-    m_netIndexById[std::size_t(net->id)] = int32_t(ni);
+    if (std::size_t(net->id) >= m_netById.size()) m_netById.resize(std::size_t(net->id) + 1, nullptr);
+    m_netById[std::size_t(net->id)] = &nv;
     net->traced = true;
   }
   writeHeader(sim.now());
@@ -417,16 +420,14 @@ void ZelkVcdTrace::setTimePrefix(uint64_t high) {
   m_timePrefixLength = uint8_t(end - m_timePrefix);
 }
 
-void ZelkVcdTrace::appendTime(int64_t time) {
+// Kept here, before its callers, to be inlined.
+inline char* ZelkVcdTrace::writeTime(char* to, int64_t time) {
   m_lastTime = time;
-  char* to = room(32);
-  if (!to) return;
   if (time < 0) {
     *to++ = '#';
     to = std::to_chars(to, to + 24, static_cast<long long>(time)).ptr;
     *to++ = '\n';
-    m_outAt = to;
-    return;
+    return to;
   }
   const uint64_t high = uint64_t(time) / 100000000u;  // at most 11 digits
   uint32_t low = uint32_t(uint64_t(time) - high * 100000000u);
@@ -453,7 +454,16 @@ void ZelkVcdTrace::appendTime(int64_t time) {
     to += n;
   }
   *to++ = '\n';
-  m_outAt = to;
+  return to;
+}
+
+void ZelkVcdTrace::appendTime(int64_t time) {
+  char* to = room(32);
+  if (!to) {
+    m_lastTime = time;
+    return;
+  }
+  m_outAt = writeTime(to, time);
 }
 
 
@@ -559,7 +569,7 @@ void ZelkVcdTrace::writeChange(Var& v, const unsigned char* value, bool all, int
 
 void ZelkVcdTrace::writeChanges(NetVars& nv, bool all, int64_t time) {
   const unsigned char* value = nv.net ? nv.net->value.data() : nv.signal->value();
-  for (Var* v = m_vars.data() + nv.first, *end = v + nv.count; v != end; ++v) {
+  for (Var *v = nv.first, *end = nv.end; v != end; ++v) {
     if (!v->shortLine) {
       writeChange(*v, value, all, time);
       continue;
@@ -578,40 +588,50 @@ void ZelkVcdTrace::writeChanges(NetVars& nv, bool all, int64_t time) {
 void ZelkVcdTrace::netChanged(ZelkNet* net) {
   // Called for nets marked traced, which are the nets of m_nets.
   const uint32_t id = uint32_t(net->id);
-  if (id >= m_netIndexById.size()) return;
-  const int32_t ni = m_netIndexById[id];
-  if (ni < 0) return;
-  NetVars& nv = m_nets[std::size_t(ni)];
-  if (nv.dirty) return;
-  nv.dirty = true;
-  m_dirty[m_dirtyCount++] = uint32_t(ni);  // each net once: m_dirty has room for all
+  if (id >= m_netById.size()) return;
+  NetVars* nv = m_netById[id];
+  if (!nv || nv->dirty) return;
+  nv->dirty = true;
+  *m_dirtyEnd++ = nv;  // each net once: m_dirty has room for all
 }
 
 void ZelkVcdTrace::timeStepDone(int64_t time) {
-  if (m_dirtyCount == 0 || !m_file) return;
-  const std::size_t count = m_dirtyCount;
-  m_dirtyCount = 0;
-  for (std::size_t k = 0; k < count; ++k) {
-    NetVars& nv = m_nets[m_dirty[k]];
+  NetVars** const dirtyEnd = m_dirtyEnd;
+  if (dirtyEnd == m_dirty.data() || !m_file) return;
+  m_dirtyEnd = m_dirty.data();
+  // The usual variable, a short line, is written here, through out and outEnd (m_outAt and
+  // m_outEnd while the loop runs); the others by writeChange.
+  char* out = m_outAt;
+  char* outEnd = m_outEnd;
+  for (NetVars** k = m_dirty.data(); k != dirtyEnd; ++k) {
+    NetVars& nv = **k;
     nv.dirty = false;
-    // The usual variable, a short line, written here; the others by writeChange.
     const unsigned char* value = nv.net->value.data();
-    for (Var* v = m_vars.data() + nv.first, *end = v + nv.count; v != end; ++v) {
+    for (Var *v = nv.first, *end = nv.end; v != end; ++v) {
       if (!v->shortLine) {
+        m_outAt = out;
         writeChange(*v, value, false, time);
+        out = m_outAt;
+        outEnd = m_outEnd;
         continue;
       }
       const char c = v->chars[value[v->offset]];
       if (c == v->last) continue;
       v->last = c;
-      if (time != m_lastTime) appendTime(time);
-      char* to = room(1 + sizeof v->line);
-      if (!to) return;  // the trace has stopped
-      to[0] = c;
-      std::memcpy(to + 1, v->line, sizeof v->line);
-      m_outAt = to + 1 + v->tailLength;
+      constexpr std::size_t kRoom = 32 + 1 + sizeof v->line;  // a time, then the line
+      if (std::size_t(outEnd - out) < kRoom) {
+        m_outAt = out;
+        out = roomAfterWriteOut(kRoom);
+        if (!out) return;  // the trace has stopped
+        outEnd = m_outEnd;
+      }
+      if (time != m_lastTime) out = writeTime(out, time);
+      out[0] = c;
+      std::memcpy(out + 1, v->line, sizeof v->line);
+      out += 1 + v->tailLength;
     }
   }
+  m_outAt = out;
 }
 
 
@@ -655,8 +675,8 @@ void ZelkVcdTrace::close() {
   m_vars.clear();
   m_decls.clear();
   m_nets.clear();
-  m_netIndexById.clear();
+  m_netById.clear();
   m_dirty.clear();
-  m_dirtyCount = 0;
+  m_dirtyEnd = nullptr;
   if (std::fclose(file) != 0) fail(errno ? errno : EIO);
 }

@@ -110,8 +110,8 @@ class ZelkVcdTrace : public ZelkSimObserver {
   struct NetVars {         // the variables of one net (or of one signal without a net)
     ZelkNet* net;
     Zelk__s1* signal;
-    uint32_t first = 0;    // its variables: m_vars[first .. first + count)
-    uint32_t count = 0;
+    Var* first = nullptr;  // its variables, first to end in m_vars
+    Var* end = nullptr;
     bool dirty = false;
   };
 
@@ -131,6 +131,9 @@ class ZelkVcdTrace : public ZelkSimObserver {
   void writeHeader(int64_t time);
   // "#time" into the output buffer; it is then the last time written.
   void appendTime(int64_t time);
+  // Writes "#time" and a line break at `to` (32 bytes of room), makes it the last time written
+  // and returns the end of the text.
+  char* writeTime(char* to, int64_t time);
   // Sets m_timePrefix to "#" and the digits of `high` (none when 0).
   void setTimePrefix(uint64_t high);
   // At least n free bytes at the end of the output buffer (written out first when it has
@@ -157,11 +160,11 @@ class ZelkVcdTrace : public ZelkSimObserver {
   std::vector<Var> m_vars;              // grouped by net, in the order of m_nets
   std::vector<Decl> m_decls;
   std::vector<NetVars> m_nets;          // one per traced net
-  std::vector<int32_t> m_netIndexById;  // ZelkNet::id -> index in m_nets, or -1
-  // Indices in m_nets changed in this time step, in the order of their first change: the
-  // first m_dirtyCount entries (each net at most once, so m_nets.size() entries suffice).
-  std::vector<uint32_t> m_dirty;
-  std::size_t m_dirtyCount = 0;
+  std::vector<NetVars*> m_netById;      // ZelkNet::id -> its entry in m_nets, or null
+  // The nets changed in this time step, in the order of their first change: from
+  // m_dirty.data() to m_dirtyEnd (each net at most once, so m_nets.size() entries suffice).
+  std::vector<NetVars*> m_dirty;
+  NetVars** m_dirtyEnd = nullptr;
   uint64_t m_codeCounter = 0;
   int64_t m_lastTime = -1;              // the last "#time" written
   // A time is written as its digits above the last eight, which change seldom and are kept
