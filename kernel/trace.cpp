@@ -1,6 +1,7 @@
 #include "kernel/trace.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -468,13 +469,24 @@ void ZelkVcdTrace::appendTime(int64_t time) {
 
 
 namespace {
-// A binary image without leading zeros, or with every bit when the value is negative (a VCD
-// value is extended on the left with zeros); returns the end of the text.
-char* putBinary(char* out, uint64_t value, int32_t bits) {
-  int32_t top = bits - 1;
-  if (!((value >> top) & 1u))
-    while (top > 0 && !((value >> top) & 1u)) --top;
-  for (int32_t b = top; b >= 0; --b) *out++ = ((value >> b) & 1u) ? '1' : '0';
+// The eight binary digits of each byte value.
+struct ByteDigits {
+  char of[256][8];
+};
+constexpr ByteDigits byteDigits() {
+  ByteDigits t{};
+  for (int v = 0; v < 256; ++v)
+    for (int b = 0; b < 8; ++b) t.of[v][b] = (v >> (7 - b)) & 1 ? '1' : '0';
+  return t;
+}
+constexpr ByteDigits kByteDigits = byteDigits();
+
+// A binary image without leading zeros (a VCD value is extended on the left with zeros), so
+// with every bit of a negative value held in `value`'s low bits; returns the end of the text.
+char* putBinary(char* out, uint64_t value) {
+  int32_t b = value ? int32_t(std::bit_width(value)) : 1;
+  for (; b % 8 != 0; --b) *out++ = char('0' + ((value >> (b - 1)) & 1u));
+  for (; b > 0; b -= 8, out += 8) std::memcpy(out, kByteDigits.of[(value >> (b - 8)) & 0xffu], 8);
   return out;
 }
 }  // namespace
@@ -508,15 +520,15 @@ std::size_t ZelkVcdTrace::encode(const Var& v, const unsigned char* value, char*
       break;
     case Encoding::Integer:
       *at++ = 'b';
-      at = putBinary(at, uint32_t(zelkLoad<int32_t>(p)), 32);
+      at = putBinary(at, uint32_t(zelkLoad<int32_t>(p)));
       break;
     case Encoding::Enum:
       *at++ = 'b';
-      at = putBinary(at, *p, 32);
+      at = putBinary(at, *p);
       break;
     case Encoding::Time:
       *at++ = 'b';
-      at = putBinary(at, uint64_t(zelkLoad<int64_t>(p)), 64);
+      at = putBinary(at, uint64_t(zelkLoad<int64_t>(p)));
       break;
     case Encoding::Real: {
       const std::string text = ZelkString::dtoa(zelkLoad<double>(p)).str();
