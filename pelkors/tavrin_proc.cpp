@@ -25,26 +25,14 @@ struct Literal {
 
 }  // namespace
 
-bool sliceEquals(const unsigned char* data, int32_t left, int32_t hi, int32_t lo, const char* literal) {
+bool signedEquals(const unsigned char* v, const ZelkConstraints* bounds, const char* literal) {
   const Literal lit(literal);
-  const ZelkConstraints slice(hi, lo, Zelk::Descending);
-  return IeeeStd_logic_signed->Equal221(data + (left - hi), &slice, lit.codes, &lit.bounds);
+  return IeeeStd_logic_signed->Equal221(v, bounds, lit.codes, &lit.bounds);
 }
 
-bool sliceDiffers(const unsigned char* data, int32_t left, int32_t hi, int32_t lo, const char* literal) {
+bool signedDiffers(const unsigned char* v, const ZelkConstraints* bounds, const char* literal) {
   const Literal lit(literal);
-  const ZelkConstraints slice(hi, lo, Zelk::Descending);
-  return IeeeStd_logic_signed->notEqual245(data + (left - hi), &slice, lit.codes, &lit.bounds);
-}
-
-bool equals(const Zelk__s1& s, const char* literal) {
-  const Literal lit(literal);
-  return IeeeStd_logic_signed->Equal221(s.value(), s.constraints(), lit.codes, &lit.bounds);
-}
-
-bool differs(const Zelk__s1& s, const char* literal) {
-  const Literal lit(literal);
-  return IeeeStd_logic_signed->notEqual245(s.value(), s.constraints(), lit.codes, &lit.bounds);
+  return IeeeStd_logic_signed->notEqual245(v, bounds, lit.codes, &lit.bounds);
 }
 
 bool caseIs(const Zelk__s1& s, const char* literal) {

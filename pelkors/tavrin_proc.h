@@ -107,11 +107,58 @@ inline bool untilRising(Zelk__s1& clk, ZelkWaitInfo& w) {
 
 // A literal is a string of '0' and '1' characters (at most 32), with the bounds (0 to n - 1).
 
+// STD_LOGIC_SIGNED "=" of the n elements at `v` with a literal, decided here when the elements
+// hold no metavalue, as the package's operator decides such operands (and then reports
+// nothing): both sign-extended to the longer length (a null operand reads 0), they are equal
+// when every element reads as the literal's character, 'L' as '0' and 'H' as '1'. 1 or 0; -1
+// when an element is a metavalue, which only the operator itself may judge (and report).
+inline int literalEquality(const unsigned char* v, int32_t n, const char* literal) {
+  int32_t m = int32_t(std::strlen(literal));
+  if (m > 32) m = 32;
+  // An element code reads 0 ('0', 'L') or 1 ('1', 'H') by its low bit, or 2 for a metavalue:
+  // the codes 2, 3, 6 and 7 are the bits in 0xCC.
+  auto reading = [](unsigned char c) -> unsigned { return c < 8 && ((0xCCu >> c) & 1u) ? c & 1u : 2u; };
+  const int32_t length = n > m ? n : m;
+  const unsigned vSign = n > 0 ? reading(v[0]) & 1u : 0u;
+  const unsigned lSign = m > 0 && literal[0] == '1' ? 1u : 0u;
+  unsigned seen = 0, differ = 0;
+  for (int32_t k = 0; k < length; ++k) {
+    const int32_t i = k - (length - n), j = k - (length - m);
+    const unsigned a = i >= 0 ? reading(v[i]) : vSign;
+    const unsigned b = j >= 0 ? (literal[j] == '1' ? 1u : 0u) : lSign;
+    seen |= a;
+    differ |= a ^ b;
+  }
+  if (seen & 2u) return -1;
+  return differ ? 0 : 1;
+}
+
+// STD_LOGIC_SIGNED "=" and "/=" of the elements at `v`, with the bounds `bounds`, and a literal,
+// through the package's operators.
+bool signedEquals(const unsigned char* v, const ZelkConstraints* bounds, const char* literal);
+bool signedDiffers(const unsigned char* v, const ZelkConstraints* bounds, const char* literal);
+
+// A vector with the bounds `bounds` against a literal: STD_LOGIC_SIGNED "=" and "/=".
+inline bool vectorEquals(const unsigned char* v, const ZelkConstraints* bounds, const char* literal) {
+  const int equal = literalEquality(v, bounds->length(), literal);
+  return equal >= 0 ? equal == 1 : signedEquals(v, bounds, literal);
+}
+inline bool vectorDiffers(const unsigned char* v, const ZelkConstraints* bounds, const char* literal) {
+  const int equal = literalEquality(v, bounds->length(), literal);
+  return equal >= 0 ? equal == 0 : signedDiffers(v, bounds, literal);
+}
+
 // The slice s(hi downto lo) of a descending vector (elements at `data`, left bound `left`)
 // compared with a literal: STD_LOGIC_SIGNED "=" and "/=". A metavalue in the slice makes "="
 // FALSE and "/=" TRUE.
-bool sliceEquals(const unsigned char* data, int32_t left, int32_t hi, int32_t lo, const char* literal);
-bool sliceDiffers(const unsigned char* data, int32_t left, int32_t hi, int32_t lo, const char* literal);
+inline bool sliceEquals(const unsigned char* data, int32_t left, int32_t hi, int32_t lo, const char* literal) {
+  const ZelkConstraints slice(hi, lo, Zelk::Descending);
+  return vectorEquals(data + (left - hi), &slice, literal);
+}
+inline bool sliceDiffers(const unsigned char* data, int32_t left, int32_t hi, int32_t lo, const char* literal) {
+  const ZelkConstraints slice(hi, lo, Zelk::Descending);
+  return vectorDiffers(data + (left - hi), &slice, literal);
+}
 inline bool sliceEquals(const Zelk__s1& s, int32_t hi, int32_t lo, const char* literal) {
   return sliceEquals(s.value(), s.constraints()->left(), hi, lo, literal);
 }
@@ -119,8 +166,10 @@ inline bool sliceDiffers(const Zelk__s1& s, int32_t hi, int32_t lo, const char* 
   return sliceDiffers(s.value(), s.constraints()->left(), hi, lo, literal);
 }
 // A whole vector signal, with its own bounds, against a literal: STD_LOGIC_SIGNED "=" and "/=".
-bool equals(const Zelk__s1& s, const char* literal);
-bool differs(const Zelk__s1& s, const char* literal);
+inline bool equals(const Zelk__s1& s, const char* literal) { return vectorEquals(s.value(), s.constraints(), literal); }
+inline bool differs(const Zelk__s1& s, const char* literal) {
+  return vectorDiffers(s.value(), s.constraints(), literal);
+}
 // A case choice on a vector: its bytes are those of the literal.
 bool caseIs(const Zelk__s1& s, const char* literal);
 
