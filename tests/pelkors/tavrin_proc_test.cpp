@@ -37,9 +37,9 @@ struct Reference {
   bool equal, differ;
   std::string output;
 };
-Reference reference(const unsigned char* v, const ZelkConstraints& bounds, const std::string& literal) {
+Reference reference(const unsigned char* v, const ZelkConstraints& bounds, const Literal& literal) {
   std::vector<unsigned char> lit;
-  for (char c : literal.substr(0, 32)) lit.push_back(c == '1' ? k1 : k0);
+  for (char c : std::string(literal.text).substr(0, 32)) lit.push_back(c == '1' ? k1 : k0);
   const ZelkConstraints litBounds(0, int32_t(lit.size()) - 1, Zelk::Ascending);
   testing::internal::CaptureStdout();
   warning1 = 1;
@@ -51,20 +51,22 @@ Reference reference(const unsigned char* v, const ZelkConstraints& bounds, const
 
 // Whole vectors of both directions and slices of a descending vector, against literals of the
 // same, a shorter and a longer length: sign extension on either side, 'L' and 'H', metavalues
-// anywhere (they go to the operator, which warns), null operands, and a literal past 32
-// characters.
+// anywhere (they go to the operator, which warns), null operands, vectors of 32 elements and
+// longer, and a literal past 32 characters.
 TEST_F(LiteralComparisonTest, VectorsAndSlicesCompareAsTheSignedOperators) {
   const char* const vectors[] = {"", "0", "1", "L", "H", "X", "U", "01", "10", "11", "1000001", "0000001",
                                  "1111111", "LHLLLLH", "100000X", "Z000001", "0-", "0110", "1110", "W1",
-                                 "0000000000000000", "1111111111111111", "0000000000000001", "000000000000000U"};
-  const char* const literals[] = {"", "0", "1", "00", "11", "01", "10", "1000001", "0000001", "11000001",
+                                 "0000000000000000", "1111111111111111", "0000000000000001", "000000000000000U",
+                                 "11111111111111111111111111111111", "01111111111111111111111111111111",
+                                 "1111111111111111111111111111111111111111", "0000000000000000000000000000000000000001"};
+  constexpr Literal literals[] = {"", "0", "1", "00", "11", "01", "10", "1000001", "0000001", "11000001",
                                   "0000000000000000", "1111111111111111", "111111111111111111111111111111111111"};
   for (const char* text : vectors) {
     const std::vector<unsigned char> v = codes(text);
     const int32_t n = int32_t(v.size());
     const ZelkConstraints down(n + 2, 3, Zelk::Descending), up(-n, -1, Zelk::Ascending);
-    for (const char* literal : literals) {
-      const std::string what = std::string(text) + " vs \"" + literal + "\"";
+    for (const Literal& literal : literals) {
+      const std::string what = std::string(text) + " vs \"" + literal.text + "\"";
       for (const ZelkConstraints* bounds : {&down, &up}) {
         const Reference want = reference(v.data(), *bounds, literal);
         testing::internal::CaptureStdout();
@@ -103,10 +105,10 @@ TEST_F(LiteralComparisonTest, VectorsAndSlicesCompareAsTheSignedOperators) {
 TEST_F(LiteralComparisonTest, KnownResults) {
   struct Case {
     const char* vector;
-    const char* literal;
+    Literal literal;
     bool equal;
   };
-  const Case cases[] = {
+  constexpr Case cases[] = {
       {"1000001", "1000001", true},  {"1000000", "1000001", false}, {"LHLLLLH", "0100001", true},
       {"11", "1", true},             {"1", "11", true},             {"01", "1", false},
       {"0", "00000", true},          {"", "0", true},               {"", "1", false},
@@ -116,8 +118,8 @@ TEST_F(LiteralComparisonTest, KnownResults) {
     const std::vector<unsigned char> v = codes(c.vector);
     const ZelkConstraints bounds(int32_t(v.size()) - 1, 0, Zelk::Descending);
     testing::internal::CaptureStdout();
-    EXPECT_EQ(vectorEquals(v.data(), &bounds, c.literal), c.equal) << c.vector << " = " << c.literal;
-    EXPECT_EQ(vectorDiffers(v.data(), &bounds, c.literal), !c.equal) << c.vector << " /= " << c.literal;
+    EXPECT_EQ(vectorEquals(v.data(), &bounds, c.literal), c.equal) << c.vector << " = " << c.literal.text;
+    EXPECT_EQ(vectorDiffers(v.data(), &bounds, c.literal), !c.equal) << c.vector << " /= " << c.literal.text;
     testing::internal::GetCapturedStdout();
   }
 }
