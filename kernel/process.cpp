@@ -13,6 +13,25 @@ void ZelkWaitInfo::initialize(Zelk__s7* process) {
   if (process) process->addWaitRecord(this);
 }
 
+void ZelkWaitInfo::resumesOnlyIf(const Zelk__s1& signal, std::initializer_list<unsigned char> values) {
+  uint64_t set = 0;
+  bool checkable = signal.size() == 1 && m_conditionCount < kMaxConditions && (m_hinted || m_conditionCount == 0);
+  for (unsigned char v : values) {
+    if (v < 64) set |= uint64_t(1) << v;
+    else checkable = false;
+  }
+  if (!checkable) {
+    // A hint that cannot be checked on one byte makes the record always resume.
+    m_hinted = false;
+    m_conditionCount = kMaxConditions;
+    return;
+  }
+  m_conditionValue[m_conditionCount] = &signal.m_value;
+  m_conditionSet[m_conditionCount] = set;
+  ++m_conditionCount;
+  m_hinted = true;
+}
+
 Zelk__s7::Zelk__s7(const char* file, const char* label, Zelk__s6* region)
     : ZelkRegion(label), m_file(file ? file : ""), m_region(region) {
   if (region) region->addProcessChild(this);

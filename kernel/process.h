@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -35,11 +36,29 @@ class ZelkWaitInfo {
   };
   const std::vector<Binding>& bindings() const { return m_bindings; }
 
+  // A hint from the process: resumed through this record, it does nothing but arm the record
+  // again unless `signal`, a one-byte scalar (std_ulogic, BIT, BOOLEAN, ...), holds one of
+  // `values`, as for `if rst = '1' then ... elsif rising_edge(clk) then ... end if` (rst in
+  // {'1'}, clk in {'1', 'H'}). Several calls: unless any of them holds. While none holds, an
+  // event leaves the process suspended instead of running it. Only for a wait without a
+  // timeout; a signal of another size makes the record always resume.
+  void resumesOnlyIf(const Zelk__s1& signal, std::initializer_list<unsigned char> values);
+  // False when the hints say that resuming would do nothing.
+  inline bool mayResume() const;
+
  private:
   friend class Zelk__s1;
   friend class ZelkSimulator;
+  // The hints: the value bytes of up to two signals, each with the set of values (bits 0..63)
+  // that let the process resume. A hint it cannot keep (a third one, a signal of more than one
+  // byte, a value of 64 or more) makes the record always resume.
+  static constexpr int kMaxConditions = 2;
   bool m_armed = false;  // first byte of the record
+  bool m_hinted = false;  // resume conditions apply
+  uint8_t m_conditionCount = 0;
   Zelk__s7* m_process = nullptr;
+  const unsigned char* const* m_conditionValue[kMaxConditions] = {};  // the signals' value pointers
+  uint64_t m_conditionSet[kMaxConditions] = {};
   std::vector<Binding> m_bindings;
 };
 
@@ -111,6 +130,15 @@ inline void ZelkWaitInfo::setStatus(bool armed) {
   if (armed == m_armed) return;
   m_armed = armed;
   if (m_process) m_process->m_armedRecords += armed ? 1 : -1;
+}
+
+inline bool ZelkWaitInfo::mayResume() const {
+  // Sets hold values below 64 only: a larger value byte is in none of them.
+  for (int i = 0; i < m_conditionCount; ++i) {
+    const unsigned v = **m_conditionValue[i];
+    if (v < 64 && (m_conditionSet[i] >> v & 1u)) return true;
+  }
+  return false;
 }
 
 // The registry of the design's processes.

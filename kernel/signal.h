@@ -95,6 +95,7 @@ class Zelk__s1 : public ZelkDeclaration {
 
  private:
   friend class ZelkSimulator;
+  friend class ZelkWaitInfo;
   friend struct ZelkNet;
   void build(const char* name, ZelkType* type, const ZelkConstraints* bounds, Zelk__s6* region, int32_t kind,
              const void* init);

@@ -562,16 +562,20 @@ inline void ZelkSimulator::wakeProcesses() {
   for (const DeltaWake& w : I.deltaWakes)
     if (w.process->m_waitGeneration == w.generation && w.process->m_timedWaitPending) wake(w.process, nullptr);
   I.deltaWakes.clear();
+  const uint64_t cycle = m_cycle;
   for (ZelkNet* net : I.changedNets) {
     for (const ZelkNet::Sensitivity& s : net->sensitivity) {
-      if (!s.record->status()) continue;
+      ZelkWaitInfo* const record = s.record;
+      if (!record->m_armed) continue;
       if (!s.whole) {
         bool hit = false;
         for (int32_t e = s.lo; e <= s.hi && !hit; ++e)
-          hit = e >= 0 && e < int32_t(net->elementEventCycle.size()) && net->elementEventCycle[std::size_t(e)] == m_cycle;
+          hit = e >= 0 && e < int32_t(net->elementEventCycle.size()) && net->elementEventCycle[std::size_t(e)] == cycle;
         if (!hit) continue;
       }
-      wake(s.record->process(), s.record);
+      // The process said it would only arm the record again: it stays suspended.
+      if (record->m_hinted && !record->mayResume() && !record->m_process->m_timedWaitPending) continue;
+      wake(record->m_process, record);
     }
   }
   I.changedNets.clear();

@@ -13,6 +13,7 @@ Pelkor_tavrin_tavrin_v_sysclk_p::Pelkor_tavrin_tavrin_v_sysclk_p(const char* lab
   arch->dclk_in.registerAttrib(7);
   W0.initialize(this);
   arch->dclk_in.__f4(&W0);
+  resumesOnRising(W0, arch->dclk_in);
   D_sysclk = newDriver(this, arch->sysclk);
 }
 
@@ -51,6 +52,7 @@ Pelkor_tavrin_tavrin_v_clk_count_p::Pelkor_tavrin_tavrin_v_clk_count_p(const cha
   arch->dclk_in.registerAttrib(7);
   W0.initialize(this);
   arch->dclk_in.__f4(&W0);
+  resumesOnRising(W0, arch->dclk_in);
   D_adcclk_tmp = newDriver(this, arch->adcclk_tmp);
 }
 

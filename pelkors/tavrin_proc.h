@@ -15,7 +15,7 @@
 namespace tavrin_proc {
 
 // std_ulogic codes.
-inline constexpr unsigned char kU = 0, kX = 1, k0 = 2, k1 = 3;
+inline constexpr unsigned char kU = 0, kX = 1, k0 = 2, k1 = 3, kL = 6, kH = 7;
 
 // Sixteen '0': a cleared register, or the first elements of a shorter cleared vector.
 inline constexpr unsigned char kZeros[16] = {k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0, k0};
@@ -103,6 +103,15 @@ inline bool untilRising(Zelk__s1& clk, ZelkWaitInfo& w) {
   w.setStatus(true);
   return false;
 }
+
+// ---- Resume hints ------------------------------------------------------------------------
+
+// The values that can make rising_edge(clk) (falling_edge(clk)) true: '1' and 'H' ('0' and 'L').
+// A process that acts only on such an edge, or while `rst` is '1', tells its wait record so,
+// and is not resumed on the other events of clk.
+inline void resumesOnRising(ZelkWaitInfo& w, const Zelk__s1& clk) { w.resumesOnlyIf(clk, {k1, kH}); }
+inline void resumesOnFalling(ZelkWaitInfo& w, const Zelk__s1& clk) { w.resumesOnlyIf(clk, {k0, kL}); }
+inline void resumesWhileOne(ZelkWaitInfo& w, const Zelk__s1& rst) { w.resumesOnlyIf(rst, {k1}); }
 
 // ---- Comparisons with literals ---------------------------------------------------------------
 

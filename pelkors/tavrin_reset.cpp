@@ -54,6 +54,8 @@ Pelkor_tavrin_tavrin_v_rst_de_sync_p::Pelkor_tavrin_tavrin_v_rst_de_sync_p(const
   W0.initialize(this);
   arch->dclk_in.__f4(&W0);
   arch->rst_input_t.__f4(&W0);
+  resumesWhileOne(W0, arch->rst_input_t);
+  W0.resumesOnlyIf(arch->dclk_in, {k1});  // dclk_in'EVENT and dclk_in = '1'
   D_rst_in2 = newDriver(this, arch->rst_in2);
   D_rst_in1 = newDriver(this, arch->rst_in1);
 }
@@ -87,6 +89,8 @@ Pelkor_tavrin_tavrin_v_busy_mkup_p::Pelkor_tavrin_tavrin_v_busy_mkup_p(const cha
   W0.initialize(this);
   arch->dclk_in.__f4(&W0);
   arch->rst_in_out.__f4(&W0);
+  resumesWhileOne(W0, arch->rst_in_out);
+  resumesOnRising(W0, arch->dclk_in);
   D_busy_rst = newDriver(this, arch->busy_rst);
   D_rst_lock = newDriver(this, arch->rst_lock);
   D_rst_lock_early = newDriver(this, arch->rst_lock_early);
@@ -132,9 +136,16 @@ Pelkor_tavrin_tavrin_v_seq_reset_dly_p::Pelkor_tavrin_tavrin_v_seq_reset_dly_p(c
     W[k].initialize(this);
     arch->dclk_in.__f4(&W[k]);
   }
+  // W[k - 1] is the wait of state k: each waits for a rising edge of dclk_in but the one of
+  // state 4, for a falling edge.
+  for (int k = 0; k < 7; ++k) {
+    if (k == 3) resumesOnFalling(W[k], arch->dclk_in);
+    else resumesOnRising(W[k], arch->dclk_in);
+  }
   W[7].initialize(this);
   arch->seq_reset.__f4(&W[7]);
   arch->dclk_in.__f4(&W[7]);
+  resumesOnRising(W[7], arch->seq_reset);  // the top of the process tests rising_edge(seq_reset)
   D_seq_reset_dly = newDriver(this, arch->seq_reset_dly);
   D_seq_reset_busy_out = newDriver(this, arch->seq_reset_busy_out);
 }

@@ -320,6 +320,64 @@ TEST_F(Cycle, AZeroDelayLoopEndsAtTheDeltaLimit) {
   EXPECT_EQ(sim().runFor(1 * ns), ZelkStopReason::Fatal);
 }
 
+// A process that acts only while rst = '1' or on a rising edge of clk says so on its wait
+// record: the other events leave it suspended. The hint is ignored when it cannot be checked on
+// one byte, and while a timed wait of the process is pending.
+TEST_F(Cycle, ResumeHintsSkipOnlyTheResumptionsThatWouldDoNothing) {
+  ZelkArrayType vec("v", "", ZelkStdLogic::Std_ulogic, ZelkStandardPkg::Natural);
+  ZelkConstraints b(1, 0, Zelk::Descending);
+  Zelk__s1 clk("clk", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  Zelk__s1 rst("rst", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  Zelk__s1 bus("bus", &vec, &b, &top, Zelk::Internal, nullptr, true);
+  // clk: '1' at 10, 30, 50 ns, 'H' at 70 ns, '0' in between; rst: '1' from 35 to 45 ns.
+  Zelk__s2 *dc = nullptr, *dr = nullptr;
+  const unsigned char clkValues[] = {L1, L0, L1, L0, L1, L0, H, L0};
+  auto* gen = process(":gen", [&](Proc& self) {
+    const int64_t t = sim().now();
+    if (t % (10 * ns) == 0 && t > 0 && t <= 80 * ns) {
+      dc->valueBuffer()[0] = clkValues[t / (10 * ns) - 1];
+      dc->__f25();
+    }
+    if (t == 35 * ns || t == 45 * ns) {
+      dr->valueBuffer()[0] = t == 35 * ns ? L1 : L0;
+      dr->__f25();
+    }
+    if (t < 80 * ns) self.waitFor(t % (10 * ns) == 0 && t != 30 * ns && t != 40 * ns ? 10 * ns : 5 * ns);
+  });
+  dc = gen->drive(clk);
+  dr = gen->drive(rst);
+  std::vector<int64_t> hinted, unhintable, timed;
+  auto* p = process(":hinted", [&](Proc& self) {
+    if (self.resumeState++ > 0) hinted.push_back(sim().now() / ns);
+    self.arm();
+  });
+  clk.__f4(&p->waits[0]);
+  rst.__f4(&p->waits[0]);
+  p->waits[0].resumesOnlyIf(rst, {L1});
+  p->waits[0].resumesOnlyIf(clk, {L1, H});
+  // A hint on a two-element vector cannot be checked: every event resumes the process.
+  auto* q = process(":unhintable", [&](Proc& self) {
+    if (self.resumeState++ > 0) unhintable.push_back(sim().now() / ns);
+    self.arm();
+  });
+  clk.__f4(&q->waits[0]);
+  q->waits[0].resumesOnlyIf(bus, {L1});
+  // WAIT ON clk FOR 100 ns: the hint does not hold back a wait with a timeout.
+  auto* r = process(":timed", [&](Proc& self) {
+    if (self.resumeState++ > 0) timed.push_back(sim().now() / ns);
+    self.arm();
+    self.waitFor(100 * ns);
+  });
+  clk.__f4(&r->waits[0]);
+  r->waits[0].resumesOnlyIf(clk, {L1});
+  sim().runFor(100 * ns);
+  // Rising edges at 10, 30, 50 and 70 ns ('H'); rst's events at 35 and 45 ns; clk falling at 40
+  // ns while rst = '1'.
+  EXPECT_EQ(hinted, (std::vector<int64_t>{10, 30, 35, 40, 50, 70}));
+  EXPECT_EQ(unhintable, (std::vector<int64_t>{10, 20, 30, 40, 50, 60, 70, 80}));
+  EXPECT_EQ(timed, (std::vector<int64_t>{10, 20, 30, 40, 50, 60, 70, 80}));
+}
+
 TEST_F(Cycle, AnUnresolvedSignalWithTwoDriversIsAnElaborationError) {
   ZelkArrayType vec("v", "", ZelkStdLogic::Std_ulogic, ZelkStandardPkg::Natural);
   ZelkConstraints b(3, 0, Zelk::Descending);
