@@ -103,7 +103,10 @@ TEST_F(SubprogramTest, F2dGivesTheIntegerAsAReal) {
 TEST_F(SubprogramTest, F2dAgreesWithItsTextioRoundTrip) {
   std::vector<int32_t> values = {0, 1, -1, 9, 10, -10, 99, 100, 65535, 65536, -32768, 999999999, 1000000000,
                                  -999999999, INT32_MAX, INT32_MAX - 1, INT32_MIN, INT32_MIN + 1};
-  for (int32_t p = 1, k = 0; k < 31; ++k, p *= 2) values.insert(values.end(), {p, -p, p - 1, 1 - p, p + 1});
+  for (int k = 0; k < 31; ++k) {
+    const int32_t p = int32_t(1) << k;
+    values.insert(values.end(), {p, -p, p - 1, 1 - p, p + 1});
+  }
   for (int32_t v : values) {
     testing::internal::CaptureStdout();
     ZelkAccessVar line("conline1", &StdTextio->Line);
