@@ -92,7 +92,7 @@ class ZelkVcdTrace : public ZelkSimObserver {
   // Sets up a variable's short line when it can have one.
   static void prepareShortLine(Var& var);
   struct Decl {            // one $var line
-    std::string scope;     // region path
+    std::size_t scope;     // its region's path, in m_declScopes
     std::string name;      // reference, with a vector's range
     std::string comment;   // literal names of an enumeration, or empty
     std::size_t var;       // index in m_vars
@@ -134,8 +134,9 @@ class ZelkVcdTrace : public ZelkSimObserver {
   // Writes "#time" and a line break at `to` (32 bytes of room), makes it the last time written
   // and returns the end of the text.
   char* writeTime(char* to, int64_t time);
-  // Sets m_timePrefix to "#" and the digits of `high` (none when 0).
-  void setTimePrefix(uint64_t high);
+  // The same for a time without the prefix kept: it sets the prefix first when the time has
+  // more than eight digits.
+  char* writeTimeAnew(char* to, int64_t time);
   // At least n free bytes at the end of the output buffer (written out first when it has
   // fewer), for the caller to fill and then advance m_outAt; null when the trace has stopped.
   char* room(std::size_t n) {
@@ -159,6 +160,7 @@ class ZelkVcdTrace : public ZelkSimObserver {
   std::unordered_set<std::string> m_itemKeys;    // signal address and part name
   std::vector<Var> m_vars;              // grouped by net, in the order of m_nets
   std::vector<Decl> m_decls;
+  std::vector<std::string> m_declScopes;  // the paths of the regions of m_decls
   std::vector<NetVars> m_nets;          // one per traced net
   std::vector<NetVars*> m_netById;      // ZelkNet::id -> its entry in m_nets, or null
   // The nets changed in this time step, in the order of their first change: from
