@@ -594,29 +594,54 @@ void ZelkVcdTrace::prepareShortLine(Var& v) {
 }
 
 void ZelkVcdTrace::writeChange(Var& v, const unsigned char* value, bool all, int64_t time) {
-  char local[256];
-  const std::size_t capacity = textCapacity(v);
-  char* text = local;
-  if (capacity > sizeof local) {
-    m_line.resize(capacity);
-    text = m_line.data();
+  // A scalar's text depends on its bytes alone: the same bytes, the same text.
+  uint64_t raw = 0;
+  const unsigned char* p = value + v.offset;
+  switch (v.encoding) {
+    case Encoding::Integer: raw = uint32_t(zelkLoad<int32_t>(p)); break;
+    case Encoding::Enum: raw = *p; break;
+    case Encoding::Real:
+    case Encoding::Time: raw = zelkLoad<uint64_t>(p); break;
+    default: break;
   }
+  const bool scalar = v.encoding == Encoding::Integer || v.encoding == Encoding::Enum ||
+                      v.encoding == Encoding::Real || v.encoding == Encoding::Time;
+  if (scalar && v.rawKnown && v.raw == raw && !all) return;
+  const std::size_t capacity = textCapacity(v);
+  const int64_t lastTime = m_lastTime;
+  char* to = capacity + 32 <= kOutChunk ? room(capacity + 32) : nullptr;
+  if (!to) {
+    if (!m_file) return;
+    // Larger than the buffer: built aside and written by put.
+    m_line.resize(capacity);
+    char* text = m_line.data();
+    const std::size_t n = encode(v, value, text);
+    v.raw = raw;
+    v.rawKnown = scalar;
+    if (n == v.written.size() && std::memcmp(v.written.data(), text, n) == 0 && !all) return;
+    v.written.assign(text, n);
+    if (time != m_lastTime) appendTime(time);
+    text[n] = '\n';
+    put(text, n + 1);
+    return;
+  }
+  // The time goes first when it is not written yet, and is taken back with the text when the
+  // text is the one written last.
+  char* text = time != lastTime ? writeTime(to, time) : to;
   const std::size_t n = encode(v, value, text);
+  v.raw = raw;
+  v.rawKnown = scalar;
   if (n == v.written.size()) {
-    // The usual case: a text of the same length, compared and kept in place.
-    char* kept = v.written.data();
-    std::size_t i = 0;
-    while (i < n && kept[i] == text[i]) ++i;
-    if (i == n && !all) return;
-    if (n - i > 16) std::memcpy(kept + i, text + i, n - i);
-    else
-      for (; i < n; ++i) kept[i] = text[i];
+    if (std::memcmp(v.written.data(), text, n) == 0 && !all) {
+      m_lastTime = lastTime;
+      return;
+    }
+    std::memcpy(v.written.data(), text, n);
   } else {
     v.written.assign(text, n);
   }
-  if (time != m_lastTime) appendTime(time);
   text[n] = '\n';
-  put(text, n + 1);
+  m_outAt = text + n + 1;
 }
 
 void ZelkVcdTrace::writeChanges(NetVars& nv, bool all, int64_t time) {

@@ -80,6 +80,8 @@ class ZelkVcdTrace : public ZelkSimObserver {
     int32_t offset;        // byte offset in the net's value
     int32_t elements;      // vector width, 1 for a scalar
     std::string written;   // the value text last written
+    uint64_t raw = 0;      // an INTEGER's, enumeration's, REAL's or TIME's bytes of `written`,
+    bool rawKnown = false; // once written
     // A one-character value (std_ulogic, BIT, BOOLEAN) whose code is short: its line is the
     // character of its value byte in `chars` and `line` (the code and a line break,
     // tailLength bytes); `last` is the character last written (0 before the first).
