@@ -141,6 +141,7 @@ bool ZelkVcdTrace::open(const std::string& path, std::string& error) {
   m_declScopes.clear();
   m_nets.clear();
   m_netById.clear();
+  m_netByIdSize = 0;
   m_dirty.clear();
   m_dirtyEnd = nullptr;
   m_codeCounter = 0;
@@ -365,10 +366,11 @@ void ZelkVcdTrace::start() {
   for (NetVars& nv : m_nets) {
     ZelkNet* net = nv.net;
     if (!net || net->id < 0) continue;
-    if (std::size_t(net->id) >= m_netById.size()) m_netById.resize(std::size_t(net->id) + 1, nullptr);
+    if (std::size_t(net->id) >= m_netById.size()) m_netById.resize(std::size_t(net->id) + 1, &m_untraced);
     m_netById[std::size_t(net->id)] = &nv;
     net->traced = true;
   }
+  m_netByIdSize = uint32_t(m_netById.size());
   writeHeader(sim.now());
   if (m_file) sim.setObserver(this);  // unless writing the header failed
 }
@@ -665,9 +667,9 @@ void ZelkVcdTrace::writeChanges(NetVars& nv, bool all, int64_t time) {
 void ZelkVcdTrace::netChanged(ZelkNet* net) {
   // Called for nets marked traced, which are the nets of m_nets.
   const uint32_t id = uint32_t(net->id);
-  if (id >= m_netById.size()) return;
+  if (id >= m_netByIdSize) return;
   NetVars* nv = m_netById[id];
-  if (!nv || nv->dirty) return;
+  if (nv->dirty) return;  // m_untraced is always
   nv->dirty = true;
   *m_dirtyEnd++ = nv;  // each net once: m_dirty has room for all
 }
@@ -754,6 +756,7 @@ void ZelkVcdTrace::close() {
   m_declScopes.clear();
   m_nets.clear();
   m_netById.clear();
+  m_netByIdSize = 0;
   m_dirty.clear();
   m_dirtyEnd = nullptr;
   if (std::fclose(file) != 0) fail(errno ? errno : EIO);

@@ -164,7 +164,11 @@ class ZelkVcdTrace : public ZelkSimObserver {
   std::vector<Decl> m_decls;
   std::vector<std::string> m_declScopes;  // the paths of the regions of m_decls
   std::vector<NetVars> m_nets;          // one per traced net
-  std::vector<NetVars*> m_netById;      // ZelkNet::id -> its entry in m_nets, or null
+  // ZelkNet::id -> its entry in m_nets, or m_untraced (whose dirty flag stays set): the first
+  // m_netByIdSize ids.
+  std::vector<NetVars*> m_netById;
+  uint32_t m_netByIdSize = 0;
+  NetVars m_untraced{nullptr, nullptr, nullptr, nullptr, true};
   // The nets changed in this time step, in the order of their first change: from
   // m_dirty.data() to m_dirtyEnd (each net at most once, so m_nets.size() entries suffice).
   std::vector<NetVars*> m_dirty;
