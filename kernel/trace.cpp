@@ -483,11 +483,21 @@ char* ZelkVcdTrace::writeTime(char* to, int64_t time) {
 [[gnu::noinline]] char* ZelkVcdTrace::writeTimeAnew(char* to, int64_t time) {
   m_lastTime = time;
   if (time >= 100000000) {
-    // A new prefix: "#" and the digits above the last eight, then those eight.
+    // A new prefix: "#" and the digits above the last eight, then those eight. Mostly the
+    // next one: the last digit that is not a 9 goes up by one, the 9s after it become 0s.
     const uint64_t high = uint64_t(time) / 100000000u;
+    const bool next = m_timeHigh != UINT64_MAX && high == m_timeHigh + 1;  // none kept: UINT64_MAX
+    char* digit = m_timePrefix + m_timePrefixLength - 1;
+    if (next)
+      for (; digit > m_timePrefix && *digit == '9'; --digit) *digit = '0';
+    if (next && digit > m_timePrefix) {
+      ++*digit;
+    } else {  // the first, one further on, or one digit more
+      m_timePrefix[0] = '#';
+      m_timePrefixLength =
+          uint8_t(std::to_chars(m_timePrefix + 1, m_timePrefix + sizeof m_timePrefix, high).ptr - m_timePrefix);
+    }
     m_timeHigh = high;
-    m_timePrefix[0] = '#';
-    m_timePrefixLength = uint8_t(std::to_chars(m_timePrefix + 1, m_timePrefix + sizeof m_timePrefix, high).ptr - m_timePrefix);
     std::memcpy(to, m_timePrefix, sizeof m_timePrefix);
     to += m_timePrefixLength;
     putEightDigits(to, uint32_t(uint64_t(time) - high * 100000000u));

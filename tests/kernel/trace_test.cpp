@@ -394,13 +394,31 @@ class TraceTimeTest : public ::testing::Test {
   std::string m_path;
 };
 
-// Time stamps are written from a kept prefix (the digits above the last eight) and the last
-// eight digits: each one reads back as its decimal value, across those boundaries and with
-// large times, whether the first change at its time is a one-character value or a vector.
+// Time stamps are written from a kept prefix (the digits above the last eight, counted up by
+// one in place when they are the next) and the last eight digits: each one reads back as its
+// decimal value, across those boundaries and with large times, whether the first change at its
+// time is a one-character value or a vector.
 TEST_F(TraceTimeTest, EveryTimeStampReadsBackAsItsDecimalValue) {
-  const std::vector<int64_t> times = {7,         99999999,     100000000,    100000001,          100000010,
-                                      199999999, 200000000,    1099999990,   1100000000,         123456789012,
-                                      123456789013, 100000000000000000, 100000000000000001, 4611686018427387904};
+  // Digits above the last eight: none, 1, 2 (the next), 9, 10 (the next, one digit more), 11, 19,
+  // 20 (the next, with a carry), then far further on.
+  const std::vector<int64_t> times = {7,
+                                      99999999,
+                                      100000000,
+                                      100000001,
+                                      100000010,
+                                      199999999,
+                                      200000000,
+                                      999999999,
+                                      1000000000,
+                                      1099999990,
+                                      1100000000,
+                                      1999999999,
+                                      2000000000,
+                                      123456789012,
+                                      123456789013,
+                                      100000000000000000,
+                                      100000000000000001,
+                                      4611686018427387904};
   std::vector<Assignment> steps;
   for (std::size_t k = 0; k < times.size(); ++k)
     steps.push_back({times[k], k % 3 != 1 ? (k % 2 ? 3 : 2) : -1, k % 3 != 0 ? int64_t(k) : INT64_MIN, nullptr});
