@@ -51,7 +51,6 @@ struct ZelkSimulator::Impl {
   std::vector<Zelk__s7*> lateProcesses;   // registered after the start: first run in the next cycle
   std::vector<DeltaWake> deltaWakes;
   std::vector<Timed> heap;
-  std::vector<ZelkNet*> wholeNets;        // nets of one driver assigned as a whole in this cycle
   std::vector<ZelkNet*> dirtyNets;        // the other nets whose drivers changed in this cycle
   std::vector<ZelkNet*> changedNets;      // nets with an event in this cycle
   std::vector<Zelk__s7*> runList;         // processes to run in this cycle
@@ -221,7 +220,6 @@ void ZelkSimulator::finishElaboration() {
   }
   I.heap.reserve(1024);
   m_deltaDrivers.reserve(I.drivers.size());
-  I.wholeNets.reserve(I.nets.size());
   I.dirtyNets.reserve(I.nets.size());
   I.changedNets.reserve(I.nets.size());
   I.runList.reserve(m_processes.size());
@@ -367,7 +365,8 @@ inline ZelkSimulator::CycleKind ZelkSimulator::advanceTime(int64_t until, bool b
 }
 
 // Phase 2: drivers made since the last cycle join their nets; every transaction due now
-// becomes its driver's value, and the nets it drives are marked for update. A timed wait that
+// becomes its driver's value, and the nets it drives are marked for update (a net of one driver
+// assigned as a whole is settled at once, with its event). A timed wait that
 // expires now wakes its process. (No process runs before phase 5, so the lists are read and
 // cleared in place.)
 inline void ZelkSimulator::applyTransactions(bool timeStep) {
@@ -383,12 +382,20 @@ inline void ZelkSimulator::applyTransactions(bool timeStep) {
     if (d->m_deltaAll) {
       // A whole assignment (perhaps followed by partial ones): every element at once.
       d->m_deltaAll = false;
-      zelkCopyBytes(d->m_driving.data(), d->m_delta.data(), d->m_driving.size());
+      const std::size_t size = d->m_driving.size();
+      const unsigned char* next = d->m_delta.data();
+      zelkCopyBytes(d->m_driving.data(), next, size);
       if (hi >= lo) std::memset(mask + lo, 0, std::size_t(hi - lo + 1));
       if (net->drivers.size() == 1 && !net->hasRangeItems && !net->dirty) {
-        net->dirtyLo = 0;
-        net->dirtyHi = net->elementCount() - 1;
-        I.wholeNets.push_back(net);
+        // The net's one driver gives it its whole value: settled here. (No timed transaction
+        // applies in a delta cycle, so these nets still come first.)
+        unsigned char* value = net->value.data();
+        if (!zelkSameBytes(value, next, size)) {
+          // 'LAST_VALUE: the whole value just before this event.
+          zelkCopyBytes(net->lastValue.data(), value, size);
+          zelkCopyBytes(value, next, size);
+          noteEvent(net);
+        }
       } else {
         I.markDirty(net, 0, net->elementCount() - 1);
       }
@@ -458,12 +465,10 @@ void ZelkSimulator::attachLateDrivers() {
   I.lateDrivers.clear();
 }
 
-// Phase 3: the effective value of every net marked in phase 2, and its events; the nets of
-// one driver assigned as a whole first.
+// Phase 3: the effective value of every net marked in phase 2, and its events (the nets of
+// one driver assigned as a whole were settled in phase 2, before these).
 inline void ZelkSimulator::updateNets() {
   Impl& I = *m_impl;
-  for (ZelkNet* net : I.wholeNets) settleNet(net);
-  I.wholeNets.clear();
   for (ZelkNet* net : I.dirtyNets) settleNet(net);
   I.dirtyNets.clear();
 }
@@ -638,7 +643,6 @@ void ZelkSimulator::clearForTests() {
   m_deltaDrivers.clear();
   I.deltaWakes.clear();
   I.heap.clear();
-  I.wholeNets.clear();
   I.dirtyNets.clear();
   I.changedNets.clear();
   I.runList.clear();
