@@ -55,11 +55,6 @@ void Zelk__s1::setDefaultValue(const void*) {
   if (m_type && m_net && !m_net->value.empty()) m_type->writeDefault(m_value, constraints());
 }
 
-const unsigned char* Zelk__s1::__f3() const {
-  if (!m_net || m_net->lastValue.size() != m_net->value.size()) return m_value;
-  return m_net->lastValue.data();
-}
-
 int64_t Zelk__s1::getLastEvent() const {
   if (!m_net || m_net->lastEventTime == INT64_MIN) return ZelkStandardPkg::MaxLongLong;
   return ZelkSimulator::instance().now() - m_net->lastEventTime;

@@ -335,7 +335,7 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
 
 // Phase 1: a delta cycle when anything is due in the next delta, else the earliest pending
 // time. None (with the reason) when the run ends here instead.
-inline ZelkSimulator::CycleKind ZelkSimulator::advanceTime(int64_t until, bool bounded, ZelkStopReason& reason) {
+[[gnu::always_inline]] inline ZelkSimulator::CycleKind ZelkSimulator::advanceTime(int64_t until, bool bounded, ZelkStopReason& reason) {
   Impl& I = *m_impl;
   const bool delta =
       !m_deltaDrivers.empty() || !I.deltaWakes.empty() || !I.lateProcesses.empty() || !I.lateDrivers.empty();
@@ -369,7 +369,7 @@ inline ZelkSimulator::CycleKind ZelkSimulator::advanceTime(int64_t until, bool b
 // assigned as a whole is settled at once, with its event). A timed wait that
 // expires now wakes its process. (No process runs before phase 5, so the lists are read and
 // cleared in place.)
-inline void ZelkSimulator::applyTransactions(bool timeStep) {
+[[gnu::always_inline]] inline void ZelkSimulator::applyTransactions(bool timeStep) {
   Impl& I = *m_impl;
   if (!I.lateDrivers.empty()) attachLateDrivers();
   for (Zelk__s2* d : m_deltaDrivers) {
@@ -562,7 +562,7 @@ inline void ZelkSimulator::noteEvent(ZelkNet* net) {
 
 // Phase 4: processes resuming after a WAIT FOR 0, processes whose armed wait records see an
 // event, and processes registered since the last cycle.
-inline void ZelkSimulator::wakeProcesses() {
+[[gnu::always_inline]] inline void ZelkSimulator::wakeProcesses() {
   Impl& I = *m_impl;
   for (const DeltaWake& w : I.deltaWakes)
     if (w.process->m_waitGeneration == w.generation && w.process->m_timedWaitPending) wake(w.process, nullptr);
