@@ -171,16 +171,18 @@ class Ieee_std_logic_1164 : public Zelk__s6 {
   // `first` is not read; `offset` is the byte offset of the element in the signal's value.
   // Inline: every clocked process evaluates one on each activation.
   // rising_edge: s'EVENT AND To_X01(s) = '1' AND To_X01(s'LAST_VALUE) = '0'
+  // To_X01(c) = '1' holds for '1' and 'H' (codes 3 and 7) alone, To_X01(c) = '0' for '0' and
+  // 'L' (2 and 6): what cvt_to_x01 gives, tested without the table.
   bool G6w(Zelk__s1* signal, int32_t, int32_t offset) {
     if (!signal->__f2()) return false;
-    if (G4T(signal->value()[offset]) != 3) return false;  // '1'
-    return G4T(signal->__f3()[offset]) == 2;              // '0'
+    if ((signal->value()[offset] | 4) != 7) return false;  // '1'
+    return (signal->__f3()[offset] | 4) == 6;              // '0'
   }
   // falling_edge: s'EVENT AND To_X01(s) = '0' AND To_X01(s'LAST_VALUE) = '1'
   bool G6C(Zelk__s1* signal, int32_t, int32_t offset) {
     if (!signal->__f2()) return false;
-    if (G4T(signal->value()[offset]) != 2) return false;  // '0'
-    return G4T(signal->__f3()[offset]) == 3;              // '1'
+    if ((signal->value()[offset] | 4) != 6) return false;  // '0'
+    return (signal->__f3()[offset] | 4) == 7;              // '1'
   }
 
   // ---- Is_X ----------------------------------------------------------------------------------

@@ -10,14 +10,15 @@ namespace tavrin_proc {
 
 namespace {
 
-// The literal's characters as std_ulogic codes, with the bounds (0 to n - 1).
-struct Literal {
-  explicit Literal(const char* text) {
-    length = int32_t(std::strlen(text));
-    if (length > int32_t(sizeof codes)) length = int32_t(sizeof codes);
+// The literal's first `length` characters (at most 32) as std_ulogic codes, with the bounds
+// (0 to length - 1).
+struct LiteralCodes {
+  LiteralCodes(const char* text, int32_t count) {
+    length = count < int32_t(sizeof codes) ? count : int32_t(sizeof codes);
     for (int32_t i = 0; i < length; ++i) codes[i] = text[i] == '1' ? k1 : k0;
     bounds.setConstraints(0, length - 1, Zelk::Ascending);
   }
+  explicit LiteralCodes(const char* text) : LiteralCodes(text, int32_t(std::strlen(text))) {}
   unsigned char codes[32];
   int32_t length;
   ZelkConstraints bounds;
@@ -25,30 +26,18 @@ struct Literal {
 
 }  // namespace
 
-bool sliceEquals(const unsigned char* data, int32_t left, int32_t hi, int32_t lo, const char* literal) {
-  const Literal lit(literal);
-  const ZelkConstraints slice(hi, lo, Zelk::Descending);
-  return IeeeStd_logic_signed->Equal221(data + (left - hi), &slice, lit.codes, &lit.bounds);
+bool signedEquals(const unsigned char* v, const ZelkConstraints* bounds, const Literal& literal) {
+  const LiteralCodes lit(literal.text, literal.length);
+  return IeeeStd_logic_signed->Equal221(v, bounds, lit.codes, &lit.bounds);
 }
 
-bool sliceDiffers(const unsigned char* data, int32_t left, int32_t hi, int32_t lo, const char* literal) {
-  const Literal lit(literal);
-  const ZelkConstraints slice(hi, lo, Zelk::Descending);
-  return IeeeStd_logic_signed->notEqual245(data + (left - hi), &slice, lit.codes, &lit.bounds);
-}
-
-bool equals(const Zelk__s1& s, const char* literal) {
-  const Literal lit(literal);
-  return IeeeStd_logic_signed->Equal221(s.value(), s.constraints(), lit.codes, &lit.bounds);
-}
-
-bool differs(const Zelk__s1& s, const char* literal) {
-  const Literal lit(literal);
-  return IeeeStd_logic_signed->notEqual245(s.value(), s.constraints(), lit.codes, &lit.bounds);
+bool signedDiffers(const unsigned char* v, const ZelkConstraints* bounds, const Literal& literal) {
+  const LiteralCodes lit(literal.text, literal.length);
+  return IeeeStd_logic_signed->notEqual245(v, bounds, lit.codes, &lit.bounds);
 }
 
 bool caseIs(const Zelk__s1& s, const char* literal) {
-  const Literal lit(literal);
+  const LiteralCodes lit(literal);
   return lit.length == s.size() && ZELKMEMCMP(s.value(), lit.codes, lit.length);
 }
 

@@ -4,6 +4,7 @@
 // pieces of a LINE message.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -114,22 +115,85 @@ inline void resumesWhileOne(ZelkWaitInfo& w, const Zelk__s1& rst) { w.resumesOnl
 
 // ---- Comparisons with literals ---------------------------------------------------------------
 
-// A literal is a string of '0' and '1' characters (at most 32), with the bounds (0 to n - 1).
+// A literal of '0' and '1' characters (at most 32; any other character reads '0'), with the
+// bounds (0 to n - 1), read once where it is written: its text, its length and the number it
+// stands for as a SIGNED value.
+struct Literal {
+  consteval Literal(const char* text) : text(text) {
+    uint64_t bits = 0;
+    while (length < 32 && text[length] != '\0') bits = bits << 1 | (text[length++] == '1' ? 1u : 0u);
+    value = length == 0 ? 0 : int64_t(bits << (64 - length)) >> (64 - length);
+  }
+  const char* text;
+  int32_t length = 0;
+  int64_t value = 0;
+};
+
+// How an element code reads in a SIGNED comparison: 0 for '0' and 'L', 1 for '1' and 'H', 2
+// for a metavalue ('U', 'X', 'Z', 'W', '-' and any code beyond them).
+inline constexpr auto kSignedReading = [] {
+  std::array<unsigned char, 256> t{};
+  for (std::size_t c = 0; c < t.size(); ++c) t[c] = c == k0 || c == 6 ? 0 : c == k1 || c == 7 ? 1 : 2;
+  return t;
+}();
+
+// STD_LOGIC_SIGNED "=" of the n elements at `v` with a literal, decided here when the elements
+// hold no metavalue, as the package's operator decides such operands (and then reports
+// nothing): both sign-extended to the longer length (a null operand reads 0), they are equal
+// when they stand for the same number. 1 or 0; -1 when an element is a metavalue, which only
+// the operator itself may judge (and report), and for more than 32 elements, which the
+// operator compares.
+inline int literalEquality(const unsigned char* v, int32_t n, const Literal& literal) {
+  if (n > 32) return -1;
+  uint64_t bits = 0;
+  unsigned seen = 0;
+  for (int32_t i = 0; i < n; ++i) {
+    const unsigned a = kSignedReading[v[i]];
+    seen |= a;
+    bits = bits << 1 | (a & 1u);
+  }
+  if (seen & 2u) return -1;
+  const int64_t value = n == 0 ? 0 : int64_t(bits << (64 - n)) >> (64 - n);
+  return value == literal.value ? 1 : 0;
+}
+
+// STD_LOGIC_SIGNED "=" and "/=" of the elements at `v`, with the bounds `bounds`, and a literal,
+// through the package's operators.
+bool signedEquals(const unsigned char* v, const ZelkConstraints* bounds, const Literal& literal);
+bool signedDiffers(const unsigned char* v, const ZelkConstraints* bounds, const Literal& literal);
+
+// A vector with the bounds `bounds` against a literal: STD_LOGIC_SIGNED "=" and "/=".
+inline bool vectorEquals(const unsigned char* v, const ZelkConstraints* bounds, const Literal& literal) {
+  const int equal = literalEquality(v, bounds->length(), literal);
+  return equal >= 0 ? equal == 1 : signedEquals(v, bounds, literal);
+}
+inline bool vectorDiffers(const unsigned char* v, const ZelkConstraints* bounds, const Literal& literal) {
+  const int equal = literalEquality(v, bounds->length(), literal);
+  return equal >= 0 ? equal == 0 : signedDiffers(v, bounds, literal);
+}
 
 // The slice s(hi downto lo) of a descending vector (elements at `data`, left bound `left`)
 // compared with a literal: STD_LOGIC_SIGNED "=" and "/=". A metavalue in the slice makes "="
 // FALSE and "/=" TRUE.
-bool sliceEquals(const unsigned char* data, int32_t left, int32_t hi, int32_t lo, const char* literal);
-bool sliceDiffers(const unsigned char* data, int32_t left, int32_t hi, int32_t lo, const char* literal);
-inline bool sliceEquals(const Zelk__s1& s, int32_t hi, int32_t lo, const char* literal) {
+inline bool sliceEquals(const unsigned char* data, int32_t left, int32_t hi, int32_t lo, const Literal& literal) {
+  const ZelkConstraints slice(hi, lo, Zelk::Descending);
+  return vectorEquals(data + (left - hi), &slice, literal);
+}
+inline bool sliceDiffers(const unsigned char* data, int32_t left, int32_t hi, int32_t lo, const Literal& literal) {
+  const ZelkConstraints slice(hi, lo, Zelk::Descending);
+  return vectorDiffers(data + (left - hi), &slice, literal);
+}
+inline bool sliceEquals(const Zelk__s1& s, int32_t hi, int32_t lo, const Literal& literal) {
   return sliceEquals(s.value(), s.constraints()->left(), hi, lo, literal);
 }
-inline bool sliceDiffers(const Zelk__s1& s, int32_t hi, int32_t lo, const char* literal) {
+inline bool sliceDiffers(const Zelk__s1& s, int32_t hi, int32_t lo, const Literal& literal) {
   return sliceDiffers(s.value(), s.constraints()->left(), hi, lo, literal);
 }
 // A whole vector signal, with its own bounds, against a literal: STD_LOGIC_SIGNED "=" and "/=".
-bool equals(const Zelk__s1& s, const char* literal);
-bool differs(const Zelk__s1& s, const char* literal);
+inline bool equals(const Zelk__s1& s, const Literal& literal) { return vectorEquals(s.value(), s.constraints(), literal); }
+inline bool differs(const Zelk__s1& s, const Literal& literal) {
+  return vectorDiffers(s.value(), s.constraints(), literal);
+}
 // A case choice on a vector: its bytes are those of the literal.
 bool caseIs(const Zelk__s1& s, const char* literal);
 

@@ -162,6 +162,35 @@ TEST_F(StdLogic1164Edges, RisingAndFallingEdgeOfEachTransition) {
   }
 }
 
+// Every change between two of the nine values: rising_edge and falling_edge as To_X01 of the
+// new value and of 'LAST_VALUE define them.
+TEST_F(StdLogic1164Edges, EveryChangeAgreesWithToX01) {
+  std::string values;
+  for (char from : kLiterals)
+    for (char to : kLiterals) values += std::string{from, to};
+
+  Ieee_std_logic_1164& P = pkg();
+  Zelk__s1 clk("clk", &P.std_logic, &region, Zelk::Internal, nullptr);
+  Stimulus stim(&region, &clk, values);
+  EdgeMonitor monitor(&region, &clk);
+  globalDesign.addProcess(&stim, 255);
+  globalDesign.addProcess(&monitor, 255);
+  ZelkSimulator::instance().runFor(int64_t(values.size()) * 10 * kNs);
+
+  // The run at initialisation, then one wake-up per change: all 72 changes are among them.
+  ASSERT_GT(monitor.seen.size(), 72u);
+  std::vector<bool> covered(81, false);
+  for (std::size_t i = 1; i < monitor.seen.size(); ++i) {
+    const unsigned char last = code(monitor.seen[i - 1].value), now = code(monitor.seen[i].value);
+    SCOPED_TRACE(std::string(1, literal(last)) + " -> " + literal(now));
+    EXPECT_EQ(monitor.seen[i].rising, P.G4T(now) == code('1') && P.G4T(last) == code('0'));
+    EXPECT_EQ(monitor.seen[i].falling, P.G4T(now) == code('0') && P.G4T(last) == code('1'));
+    covered[last * 9u + now] = true;
+  }
+  for (unsigned from = 0; from < 9; ++from)
+    for (unsigned to = 0; to < 9; ++to) EXPECT_EQ(covered[from * 9 + to], from != to) << from << " -> " << to;
+}
+
 // The kernel resolves a std_logic net with two drivers through the package's function.
 TEST_F(StdLogic1164Edges, TwoDriversOnAStdLogicSignal) {
   Ieee_std_logic_1164& P = pkg();

@@ -1,0 +1,127 @@
+// The model's comparisons of vectors and slices with literals: each must give what
+// STD_LOGIC_SIGNED "=" and "/=" give for the same operands, with the same reports.
+#include "pelkors/tavrin_proc.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ieee/std_logic_arith.h"
+#include "ieee/std_logic_signed.h"
+
+namespace {
+
+using namespace tavrin_proc;
+
+constexpr const char* kCodes = "UX01ZWLH-";
+
+std::vector<unsigned char> codes(const std::string& text) {
+  std::vector<unsigned char> v;
+  for (char c : text) v.push_back(static_cast<unsigned char>(std::string(kCodes).find(c)));
+  return v;
+}
+
+class LiteralComparisonTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!IeeeStd_logic_1164) IeeeStd_logic_1164 = new Ieee_std_logic_1164(ZelkString("std_logic_1164"));
+    if (!IeeeStd_logic_arith) IeeeStd_logic_arith = new Ieee_std_logic_arith(ZelkString("std_logic_arith"));
+    if (!IeeeStd_logic_signed) IeeeStd_logic_signed = new Ieee_std_logic_signed(ZelkString("STD_LOGIC_SIGNED"));
+  }
+};
+
+// What the package's operators give for v (with `bounds`) against the literal, built here as
+// the literal's own vector (0 to n - 1), and what they print.
+struct Reference {
+  bool equal, differ;
+  std::string output;
+};
+Reference reference(const unsigned char* v, const ZelkConstraints& bounds, const Literal& literal) {
+  std::vector<unsigned char> lit;
+  for (char c : std::string(literal.text).substr(0, 32)) lit.push_back(c == '1' ? k1 : k0);
+  const ZelkConstraints litBounds(0, int32_t(lit.size()) - 1, Zelk::Ascending);
+  testing::internal::CaptureStdout();
+  warning1 = 1;
+  const bool equal = IeeeStd_logic_signed->Equal221(v, &bounds, lit.data(), &litBounds);
+  warning1 = 1;
+  const bool differ = IeeeStd_logic_signed->notEqual245(v, &bounds, lit.data(), &litBounds);
+  return {equal, differ, testing::internal::GetCapturedStdout()};
+}
+
+// Whole vectors of both directions and slices of a descending vector, against literals of the
+// same, a shorter and a longer length: sign extension on either side, 'L' and 'H', metavalues
+// anywhere (they go to the operator, which warns), null operands, vectors of 32 elements and
+// longer, and a literal past 32 characters.
+TEST_F(LiteralComparisonTest, VectorsAndSlicesCompareAsTheSignedOperators) {
+  const char* const vectors[] = {"", "0", "1", "L", "H", "X", "U", "01", "10", "11", "1000001", "0000001",
+                                 "1111111", "LHLLLLH", "100000X", "Z000001", "0-", "0110", "1110", "W1",
+                                 "0000000000000000", "1111111111111111", "0000000000000001", "000000000000000U",
+                                 "11111111111111111111111111111111", "01111111111111111111111111111111",
+                                 "1111111111111111111111111111111111111111", "0000000000000000000000000000000000000001"};
+  constexpr Literal literals[] = {"", "0", "1", "00", "11", "01", "10", "1000001", "0000001", "11000001",
+                                  "0000000000000000", "1111111111111111", "111111111111111111111111111111111111"};
+  for (const char* text : vectors) {
+    const std::vector<unsigned char> v = codes(text);
+    const int32_t n = int32_t(v.size());
+    const ZelkConstraints down(n + 2, 3, Zelk::Descending), up(-n, -1, Zelk::Ascending);
+    for (const Literal& literal : literals) {
+      const std::string what = std::string(text) + " vs \"" + literal.text + "\"";
+      for (const ZelkConstraints* bounds : {&down, &up}) {
+        const Reference want = reference(v.data(), *bounds, literal);
+        testing::internal::CaptureStdout();
+        warning1 = 1;
+        const bool equal = vectorEquals(v.data(), bounds, literal);
+        warning1 = 1;
+        const bool differ = vectorDiffers(v.data(), bounds, literal);
+        const std::string output = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(equal, want.equal) << what;
+        EXPECT_EQ(differ, want.differ) << what;
+        EXPECT_EQ(output, want.output) << what;
+      }
+      // The same elements as the slice (hi downto lo) of a longer descending vector
+      // (9 + n downto 0), with '1' and 'X' around it that must not be read.
+      std::vector<unsigned char> wide(std::size_t(n) + 10, k1);
+      wide[0] = kX;
+      wide.back() = kX;
+      std::copy(v.begin(), v.end(), wide.begin() + 5);
+      const int32_t left = n + 9, hi = left - 5, lo = hi - n + 1;
+      const ZelkConstraints slice(hi, lo, Zelk::Descending);
+      const Reference want = reference(v.data(), slice, literal);
+      testing::internal::CaptureStdout();
+      warning1 = 1;
+      const bool equal = sliceEquals(wide.data(), left, hi, lo, literal);
+      warning1 = 1;
+      const bool differ = sliceDiffers(wide.data(), left, hi, lo, literal);
+      const std::string output = testing::internal::GetCapturedStdout();
+      EXPECT_EQ(equal, want.equal) << what << " (slice)";
+      EXPECT_EQ(differ, want.differ) << what << " (slice)";
+      EXPECT_EQ(output, want.output) << what << " (slice)";
+    }
+  }
+}
+
+// A few results stated outright, so the comparison above cannot agree on a wrong reference.
+TEST_F(LiteralComparisonTest, KnownResults) {
+  struct Case {
+    const char* vector;
+    Literal literal;
+    bool equal;
+  };
+  constexpr Case cases[] = {
+      {"1000001", "1000001", true},  {"1000000", "1000001", false}, {"LHLLLLH", "0100001", true},
+      {"11", "1", true},             {"1", "11", true},             {"01", "1", false},
+      {"0", "00000", true},          {"", "0", true},               {"", "1", false},
+      {"100000X", "1000001", false}, {"0", "", true},
+  };
+  for (const Case& c : cases) {
+    const std::vector<unsigned char> v = codes(c.vector);
+    const ZelkConstraints bounds(int32_t(v.size()) - 1, 0, Zelk::Descending);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(vectorEquals(v.data(), &bounds, c.literal), c.equal) << c.vector << " = " << c.literal.text;
+    EXPECT_EQ(vectorDiffers(v.data(), &bounds, c.literal), !c.equal) << c.vector << " /= " << c.literal.text;
+    testing::internal::GetCapturedStdout();
+  }
+}
+
+}  // namespace
