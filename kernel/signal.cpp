@@ -64,7 +64,7 @@ void Zelk__s1::bind(ZelkWaitInfo* record, int32_t lo, int32_t hi, bool whole) {
   for (const ZelkWaitInfo::Binding& b : record->m_bindings)
     if (b.net == m_net && b.lo <= lo && b.hi >= hi) return;  // already covered
   record->m_bindings.push_back({m_net, lo, hi});
-  m_net->sensitivity.push_back({record, lo, hi, whole});
+  m_net->addSensitivity({record, lo, hi, whole});
   if (!whole) m_net->keepElementEvents();
 }
 

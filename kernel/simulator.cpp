@@ -150,11 +150,13 @@ void ZelkSimulator::collapse(Zelk__s1* formal, Zelk__s1* actual) {
   }
   from->members.clear();
   for (auto& s : from->sensitivity) {
-    into->sensitivity.push_back(s);
+    into->addSensitivity(s);
     for (ZelkWaitInfo::Binding& b : s.record->m_bindings)
       if (b.net == from) b.net = into;
   }
   from->sensitivity.clear();
+  from->wholeRecords.clear();
+  from->rangeEntries.clear();
   into->hasRangeItems = into->hasRangeItems || from->hasRangeItems;
   into->elementAttributes = into->elementAttributes || from->elementAttributes;
   if (!into->resolution) into->resolution = from->resolution;
@@ -568,17 +570,21 @@ inline void ZelkSimulator::noteEvent(ZelkNet* net) {
     if (w.process->m_waitGeneration == w.generation && w.process->m_timedWaitPending) wake(w.process, nullptr);
   I.deltaWakes.clear();
   const uint64_t cycle = m_cycle;
+  // An armed record that sees an event wakes its process, unless the process said it would
+  // only arm the record again (then it stays suspended).
   for (ZelkNet* net : I.changedNets) {
-    for (const ZelkNet::Sensitivity& s : net->sensitivity) {
+    for (ZelkWaitInfo* const record : net->wholeRecords) {
+      if (!record->m_armed) continue;
+      if (record->m_hinted && !record->mayResume() && !record->m_process->m_timedWaitPending) continue;
+      wake(record->m_process, record);
+    }
+    for (const ZelkNet::Sensitivity& s : net->rangeEntries) {
       ZelkWaitInfo* const record = s.record;
       if (!record->m_armed) continue;
-      if (!s.whole) {
-        bool hit = false;
-        for (int32_t e = s.lo; e <= s.hi && !hit; ++e)
-          hit = e >= 0 && e < int32_t(net->elementEventCycle.size()) && net->elementEventCycle[std::size_t(e)] == cycle;
-        if (!hit) continue;
-      }
-      // The process said it would only arm the record again: it stays suspended.
+      bool hit = false;
+      for (int32_t e = s.lo; e <= s.hi && !hit; ++e)
+        hit = e >= 0 && e < int32_t(net->elementEventCycle.size()) && net->elementEventCycle[std::size_t(e)] == cycle;
+      if (!hit) continue;
       if (record->m_hinted && !record->mayResume() && !record->m_process->m_timedWaitPending) continue;
       wake(record->m_process, record);
     }
