@@ -9,6 +9,7 @@
 
 #include "ieee/std_logic_arith.h"
 #include "ieee/std_logic_signed.h"
+#include "tests/pelkors/tavrin_test.h"
 
 namespace {
 
@@ -24,11 +25,7 @@ std::vector<unsigned char> codes(const std::string& text) {
 
 class LiteralComparisonTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!IeeeStd_logic_1164) IeeeStd_logic_1164 = new Ieee_std_logic_1164(ZelkString("std_logic_1164"));
-    if (!IeeeStd_logic_arith) IeeeStd_logic_arith = new Ieee_std_logic_arith(ZelkString("std_logic_arith"));
-    if (!IeeeStd_logic_signed) IeeeStd_logic_signed = new Ieee_std_logic_signed(ZelkString("STD_LOGIC_SIGNED"));
-  }
+  static void SetUpTestSuite() { tavrin_test::buildPackages(); }
 };
 
 // What the package's operators give for v (with `bounds`) against the literal, built here as

@@ -98,6 +98,33 @@ TEST_F(SubprogramTest, F2dGivesTheIntegerAsAReal) {
   for (int32_t i : {0, 1, -7, 12345, 65535, INT32_MAX, INT32_MIN}) EXPECT_EQ(model->F2d(i), double(i)) << i;
 }
 
+// F2d gives what its TEXTIO steps give: WRITE of the integer, of ".0 " and of 1.0 to a LINE,
+// then READ of a REAL from it; both report nothing.
+TEST_F(SubprogramTest, F2dAgreesWithItsTextioRoundTrip) {
+  std::vector<int32_t> values = {0, 1, -1, 9, 10, -10, 99, 100, 65535, 65536, -32768, 999999999, 1000000000,
+                                 -999999999, INT32_MAX, INT32_MAX - 1, INT32_MIN, INT32_MIN + 1};
+  for (int k = 0; k < 31; ++k) {
+    const int32_t p = int32_t(1) << k;
+    values.insert(values.end(), {p, -p, p - 1, 1 - p, p + 1});
+  }
+  for (int32_t v : values) {
+    testing::internal::CaptureStdout();
+    ZelkAccessVar line("conline1", &StdTextio->Line);
+    const ZelkConstraints pointBounds(1, 3, Zelk::Ascending);
+    StdTextio->Write5(nullptr, line, v, 0, 0);
+    StdTextio->Write7(nullptr, line, ".0 ", &pointBounds, 0, 0);
+    StdTextio->Write6(nullptr, line, 1.0, 0, 0, 0);
+    double read = -0.5;
+    StdTextio->Read12(nullptr, line, read);
+    line.deallocate();
+    const std::string roundTripOutput = testing::internal::GetCapturedStdout();
+    testing::internal::CaptureStdout();
+    const double got = model->F2d(v);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), roundTripOutput) << v;
+    EXPECT_EQ(got, read) << v;
+  }
+}
+
 TEST_F(SubprogramTest, F31TruncatesTowardZero) {
   struct Case {
     double x;
