@@ -39,7 +39,8 @@ class ZelkWaitInfo {
   // A hint from the process: resumed through this record, it does nothing but arm the record
   // again unless `signal`, a one-byte scalar (std_ulogic, BIT, BOOLEAN, ...), holds one of
   // `values`, as for `if rst = '1' then ... elsif rising_edge(clk) then ... end if` (rst in
-  // {'1'}, clk in {'1', 'H'}). Several calls: unless any of them holds. While none holds, an
+  // {'1'}, clk in {'1', 'H'}). Several calls: unless any of them holds (tested in the order
+  // given, so the one most often true comes first). While none holds, an
   // event leaves the process suspended instead of running it. Only for a wait without a
   // timeout; a signal of another size makes the record always resume.
   void resumesOnlyIf(const Zelk__s1& signal, std::initializer_list<unsigned char> values);

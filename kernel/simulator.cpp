@@ -249,25 +249,27 @@ void ZelkSimulator::initialize() {
     TransientScope scope;
     runProcess(m_processes[i]);
   }
+  m_current = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Run side: waits and transactions
 
+// The caller clears m_current once its processes have run (an exception that leaves the run
+// clears it here).
 inline void ZelkSimulator::runProcess(Zelk__s7* p) {
   if (p->m_ended) return;
   p->m_timedWaitPending = false;
   m_current = p;
-  struct Guard {
-    ZelkSimulator* s;
-    ~Guard() { s->m_current = nullptr; }
-  } guard{this};
   try {
     p->execute();
   } catch (const ZelkError&) {
     // The fatal error has been reported where it was raised; the run ends.
     m_fatal = true;
     return;
+  } catch (...) {
+    m_current = nullptr;
+    throw;
   }
   if (p->m_timedWaitPending || p->m_armedRecords > 0) return;
   p->m_ended = true;  // nothing armed: the process has ended
@@ -613,6 +615,7 @@ inline void ZelkSimulator::runProcesses() {
   TransientScope scope;
   Zelk__s7* const* list = I.runList.data();  // no process is queued while they run
   for (std::size_t i = 0; i < n && !m_fatal; ++i) runProcess(list[i]);
+  m_current = nullptr;
   I.runList.clear();
 }
 
