@@ -81,6 +81,10 @@ struct ZelkNet {
 // Copies and comparisons of value bytes, inline for the usual sizes (an enumeration, an
 // INTEGER, a REAL or TIME, a 16-element vector).
 inline void zelkCopyBytes(unsigned char* to, const unsigned char* from, std::size_t n) {
+  if (n == 1) {  // the usual case, ahead of the switch's jump
+    *to = *from;
+    return;
+  }
   switch (n) {
     case 1: *to = *from; return;
     case 4: std::memcpy(to, from, 4); return;
@@ -92,6 +96,7 @@ inline void zelkCopyBytes(unsigned char* to, const unsigned char* from, std::siz
 inline bool zelkSameBytes(const unsigned char* a, const unsigned char* b, std::size_t n) {
   uint64_t x, y, u, v;
   uint32_t i, j;
+  if (n == 1) return *a == *b;  // the usual case, ahead of the switch's jump
   switch (n) {
     case 0: return true;
     case 1: return *a == *b;

@@ -159,8 +159,8 @@ class Zelk__s2 {
   // value and cause no event: none is scheduled (most assignments of a design are of this kind,
   // so the test is made here, inline).
   void __f25() {
-    const std::size_t size = m_driving.size();
-    if (size == 0 || m_pendingTimed != 0 || m_delta.size() != size) return assignWhole();
+    const std::size_t size = m_wholeSize;
+    if (size == 0 || m_pendingTimed != 0) return assignWhole();
     const unsigned char* next = m_buffer.data();
     if (!m_deltaQueued) {
       if (zelkSameBytes(m_driving.data(), next, size)) return;
@@ -183,6 +183,10 @@ class Zelk__s2 {
   friend class ZelkSimulator;
   void assignNow(int32_t firstElem, int32_t count);
   void assignWhole();
+  // After the driving and delta values are (re)sized: the size that __f25's fast path copies.
+  void noteSized() {
+    m_wholeSize = !m_driving.empty() && m_delta.size() == m_driving.size() ? uint32_t(m_driving.size()) : 0;
+  }
   Zelk__s7* m_process;
   Zelk__s1* m_signal;
   std::vector<unsigned char> m_buffer;   // the design's new value, laid out as the signal
@@ -194,6 +198,7 @@ class Zelk__s2 {
   int32_t m_lastOffset = 0, m_lastCount = 0;
   int32_t m_first = 0, m_last = -1;      // driven elements
   int32_t m_pendingTimed = 0;            // elements with timed transactions
+  uint32_t m_wholeSize = 0;              // bytes of the value once sized to the net, else 0
   int32_t m_deltaLo = INT32_MAX, m_deltaHi = -1;  // elements with a value in m_delta
   uint32_t m_flags = 0;
   bool m_deltaQueued = false;

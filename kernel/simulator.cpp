@@ -112,6 +112,7 @@ void ZelkSimulator::addDriver(Zelk__s2* driver) {
   if (ZelkNet* net = driver->m_signal ? driver->m_signal->m_net : nullptr) {
     prepareDriver(driver, net);
     driver->m_driving = net->value;
+    driver->noteSized();
   }
   m_impl->lateDrivers.push_back(driver);
 }
@@ -206,6 +207,7 @@ void ZelkSimulator::finishElaboration() {
     // not its actual's.
     const std::vector<unsigned char>& own = d->m_signal->m_initial;
     d->m_driving = own.size() == net->value.size() ? own : net->value;
+    d->noteSized();
     net->drivers.push_back(d);
   }
   for (ZelkNet& net : I.nets) {
@@ -461,6 +463,7 @@ void ZelkSimulator::attachLateDrivers() {
     if (d->m_delta.size() != net->value.size()) {
       prepareDriver(d, net);
       d->m_driving = net->value;
+      d->noteSized();
     }
     net->drivers.push_back(d);
     checkDriverCount(*net);  // when it fails, the run ends after this cycle
