@@ -1,6 +1,7 @@
 #include "kernel/trace.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -41,11 +42,30 @@ EnumClass classify(const ZelkEnumType* type) {
   return EnumClass::Other;
 }
 
-// The VCD character of a std_ulogic position: 'U' 'X' '0' '1' 'Z' 'W' 'L' 'H' '-'.
-inline char logicChar(unsigned char position) {
-  static constexpr char kChars[9] = {'u', 'x', '0', '1', 'z', 'w', 'l', 'h', '-'};
-  return position < 9 ? kChars[position] : 'x';
+// The VCD character of each value byte: of a std_ulogic position ('U' 'X' '0' '1' 'Z' 'W'
+// 'L' 'H' '-', x for any other byte), and of a BIT or BOOLEAN position.
+struct CharTable {
+  char of[256];
+};
+constexpr CharTable logicTable() {
+  CharTable t{};
+  constexpr char kChars[9] = {'u', 'x', '0', '1', 'z', 'w', 'l', 'h', '-'};
+  for (int i = 0; i < 256; ++i) t.of[i] = i < 9 ? kChars[i] : 'x';
+  return t;
 }
+constexpr CharTable bitTable() {
+  CharTable t{};
+  for (int i = 0; i < 256; ++i) t.of[i] = i ? '1' : '0';
+  return t;
+}
+constexpr CharTable kLogicChars = logicTable();
+constexpr CharTable kBitChars = bitTable();
+
+// The decimal digits of 0 to 99, two characters each.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
 std::string enumComment(const std::string& name, const ZelkEnumType* type) {
   const ZelkEnumType* base = type->baseType();
@@ -67,35 +87,35 @@ std::string reference(const std::string& name) {
 ZelkVcdTrace::~ZelkVcdTrace() {
   // At exit the engine may be gone already: only the file is finished here.
   if (m_file) {
-    if (m_outUsed > 0) std::fwrite(m_out.data(), 1, m_outUsed, m_file);
+    const std::size_t n = std::size_t(m_outAt - m_out.data());
+    if (n > 0) std::fwrite(m_out.data(), 1, n, m_file);
     std::fclose(m_file);
     m_file = nullptr;
   }
 }
 
 void ZelkVcdTrace::writeOut() {
-  const std::size_t n = m_outUsed;
-  m_outUsed = 0;
-  if (n > 0 && m_file && std::fwrite(m_out.data(), 1, n, m_file) != n) fail(errno ? errno : EIO);
+  char* const begin = m_out.data();
+  const std::size_t n = std::size_t(m_outAt - begin);
+  m_outAt = begin;
+  if (n > 0 && m_file && std::fwrite(begin, 1, n, m_file) != n) fail(errno ? errno : EIO);
 }
 
-// Most of the text is put a few bytes at a time: kept here, before its callers, to be inlined.
-inline void ZelkVcdTrace::put(const char* text, std::size_t n) {
-  if (m_out.size() - m_outUsed < n || !m_file) {
-    if (!m_file) return;
-    writeOut();
-    if (m_out.size() < n) {
-      if (m_file && std::fwrite(text, 1, n, m_file) != n) fail(errno ? errno : EIO);
-      return;
-    }
-  }
-  char* to = m_out.data() + m_outUsed;
-  if (n <= 8) {
-    for (std::size_t i = 0; i < n; ++i) to[i] = text[i];
-  } else {
+char* ZelkVcdTrace::roomAfterWriteOut(std::size_t n) {
+  if (!m_file) return nullptr;
+  writeOut();
+  return std::size_t(m_outEnd - m_outAt) >= n ? m_outAt : nullptr;
+}
+
+void ZelkVcdTrace::put(const char* text, std::size_t n) {
+  if (char* to = room(n)) {
     std::memcpy(to, text, n);
+    m_outAt = to + n;
+    return;
   }
-  m_outUsed += n;
+  // Larger than the whole buffer, which room() has written out: the text goes straight to the
+  // file.
+  if (m_file && std::fwrite(text, 1, n, m_file) != n) fail(errno ? errno : EIO);
 }
 
 bool ZelkVcdTrace::open(const std::string& path, std::string& error) {
@@ -118,10 +138,12 @@ bool ZelkVcdTrace::open(const std::string& path, std::string& error) {
   m_vars.clear();
   m_decls.clear();
   m_nets.clear();
-  m_netIndexById.clear();
+  m_netById.clear();
   m_dirty.clear();
+  m_dirtyEnd = nullptr;
   m_codeCounter = 0;
   m_lastTime = -1;
+  m_outAt = m_outEnd = m_out.data();  // no room until the header is written
   return true;
 }
 
@@ -240,6 +262,7 @@ void ZelkVcdTrace::start() {
   m_started = true;
   ZelkSimulator& sim = ZelkSimulator::instance();
   std::unordered_map<const void*, std::size_t> byKey;
+  std::vector<std::vector<std::size_t>> netVars;  // per net, its variables in m_vars
   std::vector<Part> parts;
   for (const ZelkConsole::SignalPart& item : m_items) {
     Zelk__s1* s = item.signal;
@@ -261,7 +284,8 @@ void ZelkVcdTrace::start() {
     bool fresh = it == byKey.end();
     std::size_t ni = fresh ? m_nets.size() : it->second;
     if (fresh) {
-      m_nets.push_back({net, s, {}, false});
+      m_nets.push_back({net, s});
+      netVars.emplace_back();
       byKey.emplace(key, ni);
     }
     std::string scope = s->region() ? s->region()->path() : std::string();
@@ -272,7 +296,7 @@ void ZelkVcdTrace::start() {
       // shares the identifier code of the same bytes.
       std::size_t vi = SIZE_MAX;
       if (!fresh)
-        for (std::size_t known : m_nets[ni].vars) {
+        for (std::size_t known : netVars[ni]) {
           const Var& v = m_vars[known];
           if (v.encoding == p.encoding && v.offset == p.offset && v.elements == p.elements) vi = known;
         }
@@ -280,7 +304,7 @@ void ZelkVcdTrace::start() {
         vi = m_vars.size();
         m_vars.push_back({nextCode(), p.encoding, p.offset, p.elements, std::string()});
         prepareShortLine(m_vars.back());
-        m_nets[ni].vars.push_back(vi);
+        netVars[ni].push_back(vi);
       }
       Decl d{scope, p.range.empty() ? p.name : p.name + " " + p.range, p.comment, vi, 1, "wire"};
       switch (p.encoding) {
@@ -296,11 +320,30 @@ void ZelkVcdTrace::start() {
       m_decls.push_back(std::move(d));
     }
   }
+  // The variables regrouped by net, each net's in the order they came.
+  std::vector<Var> grouped;
+  grouped.reserve(m_vars.size());
+  std::vector<std::size_t> movedTo(m_vars.size());
+  for (std::size_t ni = 0; ni < m_nets.size(); ++ni)
+    for (std::size_t vi : netVars[ni]) {
+      movedTo[vi] = grouped.size();
+      grouped.push_back(std::move(m_vars[vi]));
+    }
+  m_vars = std::move(grouped);
+  for (Decl& d : m_decls) d.var = movedTo[d.var];
+  Var* at = m_vars.data();
   for (std::size_t ni = 0; ni < m_nets.size(); ++ni) {
-    ZelkNet* net = m_nets[ni].net;
+    m_nets[ni].first = at;
+    at += netVars[ni].size();
+    m_nets[ni].end = at;
+  }
+  m_dirty.assign(m_nets.size(), nullptr);
+  m_dirtyEnd = m_dirty.data();
+  for (NetVars& nv : m_nets) {
+    ZelkNet* net = nv.net;
     if (!net || net->id < 0) continue;
-    if (std::size_t(net->id) >= m_netIndexById.size()) m_netIndexById.resize(std::size_t(net->id) + 1, -1);
-    m_netIndexById[std::size_t(net->id)] = int32_t(ni);
+    if (std::size_t(net->id) >= m_netById.size()) m_netById.resize(std::size_t(net->id) + 1, nullptr);
+    m_netById[std::size_t(net->id)] = &nv;
     net->traced = true;
   }
   writeHeader(sim.now());
@@ -361,7 +404,8 @@ void ZelkVcdTrace::writeHeader(int64_t time) {
   emit(emit, 0);
   text += "$enddefinitions $end\n";
   m_out.assign(kOutChunk, '\0');
-  m_outUsed = 0;
+  m_outAt = m_out.data();
+  m_outEnd = m_out.data() + m_out.size();
   put(text.data(), text.size());
   appendTime(time);
   put("$dumpvars\n", 10);
@@ -369,56 +413,80 @@ void ZelkVcdTrace::writeHeader(int64_t time) {
   put("$end\n", 5);
 }
 
-void ZelkVcdTrace::appendTime(int64_t time) {
+void ZelkVcdTrace::setTimePrefix(uint64_t high) {
+  m_timeHigh = high;
+  m_timePrefix[0] = '#';
+  char* end = m_timePrefix + 1;
+  if (high > 0) end = std::to_chars(end, m_timePrefix + sizeof m_timePrefix, high).ptr;
+  m_timePrefixLength = uint8_t(end - m_timePrefix);
+}
+
+// Kept here, before its callers, to be inlined.
+inline char* ZelkVcdTrace::writeTime(char* to, int64_t time) {
   m_lastTime = time;
-  char text[24];
-  char* at = text + sizeof text;
-  *--at = '\n';
-  if (time >= 0) {
-    // The digits from the right, two at a time, in 32-bit arithmetic for each nine.
-    static constexpr char kPairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
-    uint64_t rest = uint64_t(time);
-    for (;;) {
-      uint32_t chunk = uint32_t(rest % 1000000000u);
-      rest /= 1000000000u;
-      char* const chunkEnd = at - 9;
-      while (chunk >= 100) {
-        const uint32_t pair = chunk % 100;
-        chunk /= 100;
-        *--at = kPairs[2 * pair + 1];
-        *--at = kPairs[2 * pair];
-      }
-      if (chunk >= 10) {
-        *--at = kPairs[2 * chunk + 1];
-        *--at = kPairs[2 * chunk];
-      } else {
-        *--at = char('0' + chunk);
-      }
-      if (rest == 0) break;
-      while (at > chunkEnd) *--at = '0';
-    }
-    *--at = '#';
-    put(at, std::size_t(text + sizeof text - at));
+  if (time < 0) {
+    *to++ = '#';
+    to = std::to_chars(to, to + 24, static_cast<long long>(time)).ptr;
+    *to++ = '\n';
+    return to;
+  }
+  const uint64_t high = uint64_t(time) / 100000000u;  // at most 11 digits
+  uint32_t low = uint32_t(uint64_t(time) - high * 100000000u);
+  if (high != m_timeHigh) setTimePrefix(high);
+  std::memcpy(to, m_timePrefix, sizeof m_timePrefix);
+  to += m_timePrefixLength;
+  if (high > 0) {
+    // The last eight digits, zeros included, two at a time.
+    const uint32_t upper = low / 10000u, lower = low % 10000u;
+    std::memcpy(to, kDigitPairs + 2 * (upper / 100u), 2);
+    std::memcpy(to + 2, kDigitPairs + 2 * (upper % 100u), 2);
+    std::memcpy(to + 4, kDigitPairs + 2 * (lower / 100u), 2);
+    std::memcpy(to + 6, kDigitPairs + 2 * (lower % 100u), 2);
+    to += 8;
+  } else {
+    char digits[8];
+    char* at = digits + sizeof digits;
+    do {
+      *--at = char('0' + low % 10u);
+      low /= 10u;
+    } while (low > 0);
+    const std::size_t n = std::size_t(digits + sizeof digits - at);
+    std::memcpy(to, at, n);
+    to += n;
+  }
+  *to++ = '\n';
+  return to;
+}
+
+void ZelkVcdTrace::appendTime(int64_t time) {
+  char* to = room(32);
+  if (!to) {
+    m_lastTime = time;
     return;
   }
-  char* end = std::to_chars(text + 1, text + sizeof text - 1, static_cast<long long>(time)).ptr;
-  text[0] = '#';
-  *end++ = '\n';
-  put(text, std::size_t(end - text));
+  m_outAt = writeTime(to, time);
 }
 
 
 namespace {
-// A binary image without leading zeros, or with every bit when the value is negative (a VCD
-// value is extended on the left with zeros); returns the end of the text.
-char* putBinary(char* out, uint64_t value, int32_t bits) {
-  int32_t top = bits - 1;
-  if (!((value >> top) & 1u))
-    while (top > 0 && !((value >> top) & 1u)) --top;
-  for (int32_t b = top; b >= 0; --b) *out++ = ((value >> b) & 1u) ? '1' : '0';
+// The eight binary digits of each byte value.
+struct ByteDigits {
+  char of[256][8];
+};
+constexpr ByteDigits byteDigits() {
+  ByteDigits t{};
+  for (int v = 0; v < 256; ++v)
+    for (int b = 0; b < 8; ++b) t.of[v][b] = (v >> (7 - b)) & 1 ? '1' : '0';
+  return t;
+}
+constexpr ByteDigits kByteDigits = byteDigits();
+
+// A binary image without leading zeros (a VCD value is extended on the left with zeros), so
+// with every bit of a negative value held in `value`'s low bits; returns the end of the text.
+char* putBinary(char* out, uint64_t value) {
+  int32_t b = value ? int32_t(std::bit_width(value)) : 1;
+  for (; b % 8 != 0; --b) *out++ = char('0' + ((value >> (b - 1)) & 1u));
+  for (; b > 0; b -= 8, out += 8) std::memcpy(out, kByteDigits.of[(value >> (b - 8)) & 0xffu], 8);
   return out;
 }
 }  // namespace
@@ -435,32 +503,32 @@ std::size_t ZelkVcdTrace::encode(const Var& v, const unsigned char* value, char*
   bool scalar = false;
   switch (v.encoding) {
     case Encoding::Logic:
-      *at++ = logicChar(*p);
+      *at++ = kLogicChars.of[*p];
       scalar = true;
       break;
     case Encoding::Bit:
-      *at++ = *p ? '1' : '0';
+      *at++ = kBitChars.of[*p];
       scalar = true;
       break;
     case Encoding::LogicVector:
       *at++ = 'b';
-      for (int32_t i = 0; i < v.elements; ++i) *at++ = logicChar(p[i]);
+      for (int32_t i = 0; i < v.elements; ++i) *at++ = kLogicChars.of[p[i]];
       break;
     case Encoding::BitVector:
       *at++ = 'b';
-      for (int32_t i = 0; i < v.elements; ++i) *at++ = p[i] ? '1' : '0';
+      for (int32_t i = 0; i < v.elements; ++i) *at++ = kBitChars.of[p[i]];
       break;
     case Encoding::Integer:
       *at++ = 'b';
-      at = putBinary(at, uint32_t(zelkLoad<int32_t>(p)), 32);
+      at = putBinary(at, uint32_t(zelkLoad<int32_t>(p)));
       break;
     case Encoding::Enum:
       *at++ = 'b';
-      at = putBinary(at, *p, 32);
+      at = putBinary(at, *p);
       break;
     case Encoding::Time:
       *at++ = 'b';
-      at = putBinary(at, uint64_t(zelkLoad<int64_t>(p)), 64);
+      at = putBinary(at, uint64_t(zelkLoad<int64_t>(p)));
       break;
     case Encoding::Real: {
       const std::string text = ZelkString::dtoa(zelkLoad<double>(p)).str();
@@ -479,78 +547,103 @@ std::size_t ZelkVcdTrace::encode(const Var& v, const unsigned char* value, char*
 void ZelkVcdTrace::prepareShortLine(Var& v) {
   v.shortLine = (v.encoding == Encoding::Logic || v.encoding == Encoding::Bit) && v.code.size() < sizeof v.line;
   if (!v.shortLine) return;
+  v.chars = v.encoding == Encoding::Logic ? kLogicChars.of : kBitChars.of;
   std::memcpy(v.line, v.code.data(), v.code.size());
   v.line[v.code.size()] = '\n';
   v.tailLength = uint8_t(v.code.size() + 1);
 }
 
+void ZelkVcdTrace::writeChange(Var& v, const unsigned char* value, bool all, int64_t time) {
+  char local[256];
+  const std::size_t capacity = textCapacity(v);
+  char* text = local;
+  if (capacity > sizeof local) {
+    m_line.resize(capacity);
+    text = m_line.data();
+  }
+  const std::size_t n = encode(v, value, text);
+  if (n == v.written.size()) {
+    // The usual case: a text of the same length, compared and kept in place.
+    char* kept = v.written.data();
+    std::size_t i = 0;
+    while (i < n && kept[i] == text[i]) ++i;
+    if (i == n && !all) return;
+    if (n - i > 16) std::memcpy(kept + i, text + i, n - i);
+    else
+      for (; i < n; ++i) kept[i] = text[i];
+  } else {
+    v.written.assign(text, n);
+  }
+  if (time != m_lastTime) appendTime(time);
+  text[n] = '\n';
+  put(text, n + 1);
+}
+
 void ZelkVcdTrace::writeChanges(NetVars& nv, bool all, int64_t time) {
   const unsigned char* value = nv.net ? nv.net->value.data() : nv.signal->value();
-  char local[256];
-  for (std::size_t vi : nv.vars) {
-    Var& v = m_vars[vi];
-    if (v.shortLine) {
-      // The text is one character and the code: the same text exactly when the same character.
-      const unsigned char b = value[v.offset];
-      const char c = v.encoding == Encoding::Logic ? logicChar(b) : (b ? '1' : '0');
-      if (c == v.last && !all) continue;
-      v.last = c;
-      if (time != m_lastTime) appendTime(time);
-      if (m_out.size() - m_outUsed >= 1 + sizeof v.line && m_file) {
-        char* to = m_out.data() + m_outUsed;
-        to[0] = c;
-        std::memcpy(to + 1, v.line, sizeof v.line);
-        m_outUsed += 1 + v.tailLength;
-      } else {
-        char text[1 + sizeof v.line];
-        text[0] = c;
-        std::memcpy(text + 1, v.line, v.tailLength);
-        put(text, 1 + std::size_t(v.tailLength));
-      }
+  for (Var *v = nv.first, *end = nv.end; v != end; ++v) {
+    if (!v->shortLine) {
+      writeChange(*v, value, all, time);
       continue;
     }
-    const std::size_t capacity = textCapacity(v);
-    char* text = local;
-    if (capacity > sizeof local) {
-      m_line.resize(capacity);
-      text = m_line.data();
-    }
-    const std::size_t n = encode(v, value, text);
-    if (n == v.written.size()) {
-      // The usual case: a text of the same length, compared and kept in place.
-      char* kept = v.written.data();
-      std::size_t i = 0;
-      while (i < n && kept[i] == text[i]) ++i;
-      if (i == n && !all) continue;
-      if (n - i > 16) std::memcpy(kept + i, text + i, n - i);
-      else
-        for (; i < n; ++i) kept[i] = text[i];
-    } else {
-      v.written.assign(text, n);
-    }
+    const char c = v->chars[value[v->offset]];
+    if (c == v->last && !all) continue;
+    v->last = c;
     if (time != m_lastTime) appendTime(time);
-    text[n] = '\n';
-    put(text, n + 1);
+    char text[1 + sizeof v->line];
+    text[0] = c;
+    std::memcpy(text + 1, v->line, v->tailLength);
+    put(text, 1 + std::size_t(v->tailLength));
   }
 }
 
 void ZelkVcdTrace::netChanged(ZelkNet* net) {
-  if (!net || net->id < 0 || std::size_t(net->id) >= m_netIndexById.size()) return;
-  int32_t ni = m_netIndexById[std::size_t(net->id)];
-  if (ni < 0) return;
-  NetVars& nv = m_nets[std::size_t(ni)];
-  if (nv.dirty) return;
-  nv.dirty = true;
-  m_dirty.push_back(std::size_t(ni));
+  // Called for nets marked traced, which are the nets of m_nets.
+  const uint32_t id = uint32_t(net->id);
+  if (id >= m_netById.size()) return;
+  NetVars* nv = m_netById[id];
+  if (!nv || nv->dirty) return;
+  nv->dirty = true;
+  *m_dirtyEnd++ = nv;  // each net once: m_dirty has room for all
 }
 
 void ZelkVcdTrace::timeStepDone(int64_t time) {
-  if (m_dirty.empty() || !m_file) return;
-  for (std::size_t ni : m_dirty) {
-    m_nets[ni].dirty = false;
-    writeChanges(m_nets[ni], false, time);
+  NetVars** const dirtyEnd = m_dirtyEnd;
+  if (dirtyEnd == m_dirty.data() || !m_file) return;
+  m_dirtyEnd = m_dirty.data();
+  // The usual variable, a short line, is written here, through out and outEnd (m_outAt and
+  // m_outEnd while the loop runs); the others by writeChange.
+  char* out = m_outAt;
+  char* outEnd = m_outEnd;
+  for (NetVars** k = m_dirty.data(); k != dirtyEnd; ++k) {
+    NetVars& nv = **k;
+    nv.dirty = false;
+    const unsigned char* value = nv.net->value.data();
+    for (Var *v = nv.first, *end = nv.end; v != end; ++v) {
+      if (!v->shortLine) {
+        m_outAt = out;
+        writeChange(*v, value, false, time);
+        out = m_outAt;
+        outEnd = m_outEnd;
+        continue;
+      }
+      const char c = v->chars[value[v->offset]];
+      if (c == v->last) continue;
+      v->last = c;
+      constexpr std::size_t kRoom = 32 + 1 + sizeof v->line;  // a time, then the line
+      if (std::size_t(outEnd - out) < kRoom) {
+        m_outAt = out;
+        out = roomAfterWriteOut(kRoom);
+        if (!out) return;  // the trace has stopped
+        outEnd = m_outEnd;
+      }
+      if (time != m_lastTime) out = writeTime(out, time);
+      out[0] = c;
+      std::memcpy(out + 1, v->line, sizeof v->line);
+      out += 1 + v->tailLength;
+    }
   }
-  m_dirty.clear();
+  m_outAt = out;
 }
 
 
@@ -558,8 +651,8 @@ void ZelkVcdTrace::fail(int error) {
   if (m_failure.empty()) m_failure = "cannot write the trace \"" + m_path + "\": " + std::strerror(error);
   if (m_file) std::fclose(m_file);
   m_file = nullptr;
-  m_outUsed = 0;
-  // The writes in progress find no file and write nothing; open() forgets the rest.
+  m_outAt = m_outEnd = m_out.data();
+  // The writes in progress find no room and no file and write nothing; open() forgets the rest.
   stopObserving();
 }
 
@@ -594,7 +687,8 @@ void ZelkVcdTrace::close() {
   m_vars.clear();
   m_decls.clear();
   m_nets.clear();
-  m_netIndexById.clear();
+  m_netById.clear();
   m_dirty.clear();
+  m_dirtyEnd = nullptr;
   if (std::fclose(file) != 0) fail(errno ? errno : EIO);
 }

@@ -80,12 +80,13 @@ class ZelkVcdTrace : public ZelkSimObserver {
     int32_t offset;        // byte offset in the net's value
     int32_t elements;      // vector width, 1 for a scalar
     std::string written;   // the value text last written
-    // A one-character value (std_ulogic, BIT, BOOLEAN) whose code is short: its line is that
-    // character and `line` (the code and a line break, tailLength bytes); `last` is the
-    // character last written (0 before the first).
+    // A one-character value (std_ulogic, BIT, BOOLEAN) whose code is short: its line is the
+    // character of its value byte in `chars` and `line` (the code and a line break,
+    // tailLength bytes); `last` is the character last written (0 before the first).
     bool shortLine = false;
     char last = 0;
     uint8_t tailLength = 0;
+    const char* chars = nullptr;
     char line[16] = {};
   };
   // Sets up a variable's short line when it can have one.
@@ -109,7 +110,8 @@ class ZelkVcdTrace : public ZelkSimObserver {
   struct NetVars {         // the variables of one net (or of one signal without a net)
     ZelkNet* net;
     Zelk__s1* signal;
-    std::vector<std::size_t> vars;
+    Var* first = nullptr;  // its variables, first to end in m_vars
+    Var* end = nullptr;
     bool dirty = false;
   };
 
@@ -124,9 +126,23 @@ class ZelkVcdTrace : public ZelkSimObserver {
   // Writes the variables of `nv` whose value differs from the one last written (all of them
   // with `all`), preceded by the time when it is not written yet.
   void writeChanges(NetVars& nv, bool all, int64_t time);
+  // The same for one variable other than a short line.
+  void writeChange(Var& var, const unsigned char* value, bool all, int64_t time);
   void writeHeader(int64_t time);
   // "#time" into the output buffer; it is then the last time written.
   void appendTime(int64_t time);
+  // Writes "#time" and a line break at `to` (32 bytes of room), makes it the last time written
+  // and returns the end of the text.
+  char* writeTime(char* to, int64_t time);
+  // Sets m_timePrefix to "#" and the digits of `high` (none when 0).
+  void setTimePrefix(uint64_t high);
+  // At least n free bytes at the end of the output buffer (written out first when it has
+  // fewer), for the caller to fill and then advance m_outAt; null when the trace has stopped.
+  char* room(std::size_t n) {
+    if (std::size_t(m_outEnd - m_outAt) >= n) return m_outAt;
+    return roomAfterWriteOut(n);
+  }
+  char* roomAfterWriteOut(std::size_t n);
   // Appends text to the output buffer (written out first when it has no room for it).
   void put(const char* text, std::size_t n);
   // Writes the output buffer to the file; a failed write stops the trace (fail).
@@ -141,17 +157,27 @@ class ZelkVcdTrace : public ZelkSimObserver {
   std::vector<ZelkConsole::SignalPart> m_items;  // in the order added
   std::vector<std::string> m_scopes;
   std::unordered_set<std::string> m_itemKeys;    // signal address and part name
-  std::vector<Var> m_vars;
+  std::vector<Var> m_vars;              // grouped by net, in the order of m_nets
   std::vector<Decl> m_decls;
   std::vector<NetVars> m_nets;          // one per traced net
-  std::vector<int32_t> m_netIndexById;  // ZelkNet::id -> index in m_nets, or -1
-  std::vector<std::size_t> m_dirty;     // indices in m_nets changed in this time step
+  std::vector<NetVars*> m_netById;      // ZelkNet::id -> its entry in m_nets, or null
+  // The nets changed in this time step, in the order of their first change: from
+  // m_dirty.data() to m_dirtyEnd (each net at most once, so m_nets.size() entries suffice).
+  std::vector<NetVars*> m_dirty;
+  NetVars** m_dirtyEnd = nullptr;
   uint64_t m_codeCounter = 0;
   int64_t m_lastTime = -1;              // the last "#time" written
+  // A time is written as its digits above the last eight, which change seldom and are kept
+  // as text ("#" and those digits, m_timePrefixLength bytes), then the last eight.
+  uint64_t m_timeHigh = UINT64_MAX;     // time / 10^8 that m_timePrefix holds; none yet
+  uint8_t m_timePrefixLength = 0;
+  char m_timePrefix[16] = {};
   std::string m_line;                   // scratch
-  // The text written since the last write to the file, in the first m_outUsed bytes of m_out:
-  // written out when full, and by flush() and close().
+  // The text written since the last write to the file, from m_out.data() to m_outAt; room
+  // up to m_outEnd (none once the trace has stopped). Written out when full, and by flush()
+  // and close().
   std::vector<char> m_out;
-  std::size_t m_outUsed = 0;
+  char* m_outAt = nullptr;
+  char* m_outEnd = nullptr;
   static constexpr std::size_t kOutChunk = 64 * 1024;
 };

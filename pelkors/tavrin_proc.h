@@ -137,6 +137,19 @@ inline constexpr auto kSignedReading = [] {
   return t;
 }();
 
+// The four (eight) elements at p as four (eight) bits shifted into `bits`, the leftmost the
+// most significant; false when one of them is not '0', '1', 'L' or 'H'. Those four codes (2, 3,
+// 6, 7) are exactly the bytes b with b & 0xFA == 0x02, and their low bit is their value.
+inline bool gather4(const unsigned char* p, uint64_t& bits) {
+  const uint32_t w = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+  bits = bits << 4 | (((uint64_t(w & 0x01010101u) * 0x08040201u) >> 24) & 0xfu);
+  return (w & 0xfafafafau) == 0x02020202u;
+}
+inline bool gather8(const unsigned char* p, uint64_t& bits) {
+  const bool low = gather4(p, bits);
+  return gather4(p + 4, bits) && low;
+}
+
 // STD_LOGIC_SIGNED "=" of the n elements at `v` with a literal, decided here when the elements
 // hold no metavalue, as the package's operator decides such operands (and then reports
 // nothing): both sign-extended to the longer length (a null operand reads 0), they are equal
@@ -146,13 +159,20 @@ inline constexpr auto kSignedReading = [] {
 inline int literalEquality(const unsigned char* v, int32_t n, const Literal& literal) {
   if (n > 32) return -1;
   uint64_t bits = 0;
+  bool binary = true;
+  int32_t i = 0;
+  for (; i + 8 <= n; i += 8) binary = gather8(v + i, bits) && binary;
+  if (i + 4 <= n) {
+    binary = gather4(v + i, bits) && binary;
+    i += 4;
+  }
   unsigned seen = 0;
-  for (int32_t i = 0; i < n; ++i) {
+  for (; i < n; ++i) {
     const unsigned a = kSignedReading[v[i]];
     seen |= a;
     bits = bits << 1 | (a & 1u);
   }
-  if (seen & 2u) return -1;
+  if (!binary || (seen & 2u)) return -1;
   const int64_t value = n == 0 ? 0 : int64_t(bits << (64 - n)) >> (64 - n);
   return value == literal.value ? 1 : 0;
 }

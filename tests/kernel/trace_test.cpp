@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -278,6 +279,98 @@ TEST_F(TraceTest, ViewerConverterAcceptsTheDump) {
       else
         EXPECT_EQ(a, b) << v.path << " at " << at;
     }
+  }
+}
+
+// Time stamps are written from a kept prefix (the digits above the last eight) and the last
+// eight digits: each one read back as text, across those boundaries and with large times, and
+// written before the first change at its time whether that change is a one-character value or
+// a vector.
+class TimeStamps : public Zelk__s7 {
+ public:
+  TimeStamps(Zelk__s6* region, Zelk__s1* bit, Zelk__s1* count, std::vector<int64_t> times)
+      : Zelk__s7("trace_test.vhd", ":stamps", region), m_times(std::move(times)) {
+    m_bit = new Zelk__s2(this, bit, nullptr);  // the kernel's from now on
+    m_bit->__f5();
+    m_count = new Zelk__s2(this, count, nullptr);
+    m_count->__f5();
+  }
+  void execute() override {
+    // At step k, the bit changes when k % 3 != 1, the count when k % 3 != 0.
+    if (m_step > 0) {
+      if (m_step % 3 != 1) {
+        m_bit->valueBuffer()[0] = m_step % 2 ? 3 : 2;
+        m_bit->__f25();
+      }
+      if (m_step % 3 != 0) {
+        zelkStore<int32_t>(m_count->valueBuffer(), m_step);
+        m_count->__f25();
+      }
+    }
+    if (m_step < m_times.size()) {  // else it ends
+      const int64_t from = m_step == 0 ? 0 : m_times[m_step - 1];
+      globalKernel.processWait(this, m_times[m_step] - from);
+    }
+    ++m_step;
+  }
+
+ private:
+  std::vector<int64_t> m_times;
+  Zelk__s2* m_bit = nullptr;
+  Zelk__s2* m_count = nullptr;
+  std::size_t m_step = 0;
+};
+
+TEST(TraceTimeTest, EveryTimeStampReadsBackAsItsDecimalValue) {
+  ZelkSimulator& sim = ZelkSimulator::instance();
+  sim.clearForTests();
+  {
+    Zelk__s6 top{false, "_top", "_top", nullptr, nullptr, Zelk::ArchitectureBlock, 0};
+    Zelk__s6 design{false, "design", "design", "arch", nullptr, Zelk::ArchitectureBlock, 0};
+    top.addChild(&design);
+    Zelk__s1 bit{"bit", ZelkStdLogic::Std_ulogic, &design, Zelk::Internal, nullptr};
+    Zelk__s1 count{"count", ZelkStandardPkg::Integer, &design, Zelk::Internal, nullptr};
+    const std::vector<int64_t> times = {7,
+                                        99999999,
+                                        100000000,
+                                        100000001,
+                                        100000010,
+                                        199999999,
+                                        200000000,
+                                        1099999990,
+                                        1100000000,
+                                        123456789012,
+                                        123456789013,
+                                        100000000000000000,
+                                        100000000000000001,
+                                        4611686018427387904};
+    TimeStamps stamps(&design, &bit, &count, times);
+    globalDesign.addProcess(&stamps, 255);
+    sim.setTop(&top);
+    const std::string path =
+        (std::filesystem::temp_directory_path() /
+         ("trace_time_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".vcd"))
+            .string();
+    ZelkVcdTrace trace;
+    std::string error;
+    ASSERT_TRUE(trace.open(path, error)) << error;
+    trace.add(&bit);
+    trace.add(&count);
+    sim.initialize();
+    trace.start();
+    sim.runFor(times.back());
+    trace.close();
+    ASSERT_TRUE(trace.failure().empty()) << trace.failure();
+
+    std::ifstream in(path);
+    std::vector<std::string> stampLines;
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty() && line[0] == '#') stampLines.push_back(line);
+    std::filesystem::remove(path);
+    std::vector<std::string> expected = {"#0"};
+    for (int64_t t : times) expected.push_back("#" + std::to_string(t));
+    EXPECT_EQ(stampLines, expected);
+    sim.clearForTests();
   }
 }
 

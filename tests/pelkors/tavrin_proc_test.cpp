@@ -45,6 +45,20 @@ Reference reference(const unsigned char* v, const ZelkConstraints& bounds, const
   const bool differ = IeeeStd_logic_signed->notEqual245(v, &bounds, lit.data(), &litBounds);
   return {equal, differ, testing::internal::GetCapturedStdout()};
 }
+// The same through vectorEquals and vectorDiffers.
+Reference compared(const unsigned char* v, const ZelkConstraints& bounds, const Literal& literal) {
+  testing::internal::CaptureStdout();
+  warning1 = 1;
+  const bool equal = vectorEquals(v, &bounds, literal);
+  warning1 = 1;
+  const bool differ = vectorDiffers(v, &bounds, literal);
+  return {equal, differ, testing::internal::GetCapturedStdout()};
+}
+void expectSame(const Reference& got, const Reference& want, const std::string& what) {
+  EXPECT_EQ(got.equal, want.equal) << what;
+  EXPECT_EQ(got.differ, want.differ) << what;
+  EXPECT_EQ(got.output, want.output) << what;
+}
 
 // Whole vectors of both directions and slices of a descending vector, against literals of the
 // same, a shorter and a longer length: sign extension on either side, 'L' and 'H', metavalues
@@ -54,6 +68,8 @@ TEST_F(LiteralComparisonTest, VectorsAndSlicesCompareAsTheSignedOperators) {
   const char* const vectors[] = {"", "0", "1", "L", "H", "X", "U", "01", "10", "11", "1000001", "0000001",
                                  "1111111", "LHLLLLH", "100000X", "Z000001", "0-", "0110", "1110", "W1",
                                  "0000000000000000", "1111111111111111", "0000000000000001", "000000000000000U",
+                                 "0100", "H00L", "010X", "X010", "10100", "1111L", "0000-", "00000000",
+                                 "1000000U", "W0000000", "011110000", "100000000001", "000000000000W",
                                  "11111111111111111111111111111111", "01111111111111111111111111111111",
                                  "1111111111111111111111111111111111111111", "0000000000000000000000000000000000000001"};
   constexpr Literal literals[] = {"", "0", "1", "00", "11", "01", "10", "1000001", "0000001", "11000001",
@@ -64,18 +80,8 @@ TEST_F(LiteralComparisonTest, VectorsAndSlicesCompareAsTheSignedOperators) {
     const ZelkConstraints down(n + 2, 3, Zelk::Descending), up(-n, -1, Zelk::Ascending);
     for (const Literal& literal : literals) {
       const std::string what = std::string(text) + " vs \"" + literal.text + "\"";
-      for (const ZelkConstraints* bounds : {&down, &up}) {
-        const Reference want = reference(v.data(), *bounds, literal);
-        testing::internal::CaptureStdout();
-        warning1 = 1;
-        const bool equal = vectorEquals(v.data(), bounds, literal);
-        warning1 = 1;
-        const bool differ = vectorDiffers(v.data(), bounds, literal);
-        const std::string output = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(equal, want.equal) << what;
-        EXPECT_EQ(differ, want.differ) << what;
-        EXPECT_EQ(output, want.output) << what;
-      }
+      for (const ZelkConstraints* bounds : {&down, &up})
+        expectSame(compared(v.data(), *bounds, literal), reference(v.data(), *bounds, literal), what);
       // The same elements as the slice (hi downto lo) of a longer descending vector
       // (9 + n downto 0), with '1' and 'X' around it that must not be read.
       std::vector<unsigned char> wide(std::size_t(n) + 10, k1);
@@ -90,10 +96,24 @@ TEST_F(LiteralComparisonTest, VectorsAndSlicesCompareAsTheSignedOperators) {
       const bool equal = sliceEquals(wide.data(), left, hi, lo, literal);
       warning1 = 1;
       const bool differ = sliceDiffers(wide.data(), left, hi, lo, literal);
-      const std::string output = testing::internal::GetCapturedStdout();
-      EXPECT_EQ(equal, want.equal) << what << " (slice)";
-      EXPECT_EQ(differ, want.differ) << what << " (slice)";
-      EXPECT_EQ(output, want.output) << what << " (slice)";
+      expectSame({equal, differ, testing::internal::GetCapturedStdout()}, want, what + " (slice)");
+    }
+  }
+}
+
+// Bytes beyond the nine codes read as metavalues, as the operator reads them, wherever they
+// stand among binary elements.
+TEST_F(LiteralComparisonTest, CodesBeyondTheNineGoToTheOperator) {
+  for (unsigned char odd : {9, 10, 0x42, 0x82, 0xfa, 0xff}) {
+    for (int32_t n : {1, 3, 4, 5, 8, 9, 12}) {
+      for (int32_t at = 0; at < n; ++at) {
+        std::vector<unsigned char> v(std::size_t(n), k0);
+        v[std::size_t(at)] = odd;
+        const ZelkConstraints bounds(n - 1, 0, Zelk::Descending);
+        const Literal zeros = "000000000000";
+        expectSame(compared(v.data(), bounds, zeros), reference(v.data(), bounds, zeros),
+                   std::to_string(odd) + " at " + std::to_string(at) + " of " + std::to_string(n));
+      }
     }
   }
 }
