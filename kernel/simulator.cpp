@@ -257,11 +257,10 @@ void ZelkSimulator::initialize() {
 // ---------------------------------------------------------------------------------------------
 // Run side: waits and transactions
 
-// The caller clears m_current once its processes have run (an exception that leaves the run
-// clears it here).
+// Runs a process that has not ended and has no timed wait pending (wake() saw to both). The
+// caller clears m_current once its processes have run (an exception that leaves the run clears
+// it here).
 inline void ZelkSimulator::runProcess(Zelk__s7* p) {
-  if (p->m_ended) return;
-  p->m_timedWaitPending = false;
   m_current = p;
   try {
     p->execute();
@@ -600,6 +599,7 @@ inline void ZelkSimulator::noteEvent(ZelkNet* net) {
       // Its first run, as at start-up: no wait record of its own is disarmed.
       if (p->m_wakeCycle == m_cycle || p->m_ended) continue;
       p->m_wakeCycle = m_cycle;
+      p->m_timedWaitPending = false;
       I.runList.push_back(p);
     }
     I.lateProcesses.clear();
