@@ -117,32 +117,36 @@ struct IntegerBits {
   }
 };
 
-// L + R, or L + (not R) + 1 for "-": n elements, bounds (n-1 downto 0), in transient memory.
-// Null when an operand holds a metavalue.
+// L + R, or L + (not R) + 1 for "-", over more than 64 elements: n elements, bounds (n-1
+// downto 0), in transient memory. Null when an operand holds a metavalue.
 template <typename A, typename B>
-unsigned char* addBits(ZelkConstraints* result, int32_t n, A a, B b, bool subtract) {
-  unsigned char* out;
-  if (n <= 64) {
-    // In one machine word, modulo 2**64: the low n bits are the sum modulo 2**n.
-    uint64_t x, y;
-    if (!a.word(n, x) || !b.word(n, y)) return nullptr;
-    out = static_cast<unsigned char*>(ZelkMemPool::getTransientMemory(std::size_t(n)));
-    unpackBits(subtract ? x + ~y + 1 : x + y, n, out);
-  } else {
-    out = static_cast<unsigned char*>(ZelkMemPool::getTransientMemory(std::size_t(n)));
-    const unsigned invert = subtract ? 1u : 0u;
-    unsigned carry = invert;
-    unsigned seen = 0;
-    for (int32_t i = 0; i < n; ++i) {
-      const unsigned x = a(i);
-      const unsigned y = b(i) ^ invert;
-      seen |= x | y;
-      const unsigned half = x ^ y;
-      out[n - 1 - i] = static_cast<unsigned char>(L0 + ((half ^ carry) & 1u));
-      carry = (x & y) | (carry & half);
-    }
-    if (seen & kMeta) return nullptr;
+unsigned char* addLong(ZelkConstraints* result, int32_t n, A a, B b, bool subtract) {
+  unsigned char* out = static_cast<unsigned char*>(ZelkMemPool::getTransientMemory(std::size_t(n)));
+  const unsigned invert = subtract ? 1u : 0u;
+  unsigned carry = invert;
+  unsigned seen = 0;
+  for (int32_t i = 0; i < n; ++i) {
+    const unsigned x = a(i);
+    const unsigned y = b(i) ^ invert;
+    seen |= x | y;
+    const unsigned half = x ^ y;
+    out[n - 1 - i] = static_cast<unsigned char>(L0 + ((half ^ carry) & 1u));
+    carry = (x & y) | (carry & half);
   }
+  if (seen & kMeta) return nullptr;
+  result->setConstraints(n - 1, 0, Zelk::Descending);
+  return out;
+}
+
+// The same, any length. Up to 64 elements the sum is taken in one machine word, modulo 2**64:
+// its low n bits are the sum modulo 2**n. (Small enough to be inlined into each operator.)
+template <typename A, typename B>
+inline unsigned char* addBits(ZelkConstraints* result, int32_t n, A a, B b, bool subtract) {
+  if (n > 64) return addLong(result, n, a, b, subtract);
+  uint64_t x, y;
+  if (!a.word(n, x) || !b.word(n, y)) return nullptr;
+  unsigned char* out = static_cast<unsigned char*>(ZelkMemPool::getTransientMemory(std::size_t(n)));
+  unpackBits(subtract ? x + ~y + 1 : x + y, n, out);
   result->setConstraints(n - 1, 0, Zelk::Descending);
   return out;
 }

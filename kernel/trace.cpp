@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <string_view>
 #include <unordered_map>
 
 #include "kernel/base.h"
@@ -137,6 +138,7 @@ bool ZelkVcdTrace::open(const std::string& path, std::string& error) {
   m_scopes.clear();
   m_vars.clear();
   m_decls.clear();
+  m_declScopes.clear();
   m_nets.clear();
   m_netById.clear();
   m_dirty.clear();
@@ -163,11 +165,18 @@ bool ZelkVcdTrace::add(Zelk__s1* signal) {
 
 bool ZelkVcdTrace::add(const ZelkConsole::SignalPart& part) {
   if (!part.signal) return false;
-  std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(part.signal)) + " " + part.name + " " +
-                    std::to_string(part.offset);
-  for (const ZelkConstraints& b : part.bounds)
-    key += " " + std::to_string(b.left()) + ":" + std::to_string(b.right());
-  if (!m_itemKeys.insert(key).second) return false;
+  // The bytes of the signal's address, the offset and the bounds, then the name.
+  std::string key;
+  key.reserve(sizeof part.signal + sizeof part.offset + 16 * part.bounds.size() + part.name.size());
+  auto bytes = [&key](const auto& x) { key.append(reinterpret_cast<const char*>(&x), sizeof x); };
+  bytes(part.signal);
+  bytes(part.offset);
+  for (const ZelkConstraints& b : part.bounds) {
+    bytes(b.left());
+    bytes(b.right());
+  }
+  key += part.name;
+  if (!m_itemKeys.insert(std::move(key)).second) return false;
   m_items.push_back(part);
   return true;
 }
@@ -264,6 +273,7 @@ void ZelkVcdTrace::start() {
   std::unordered_map<const void*, std::size_t> byKey;
   std::vector<std::vector<std::size_t>> netVars;  // per net, its variables in m_vars
   std::vector<Part> parts;
+  const Zelk__s6* scopeRegion = nullptr;
   for (const ZelkConsole::SignalPart& item : m_items) {
     Zelk__s1* s = item.signal;
     parts.clear();
@@ -272,9 +282,12 @@ void ZelkVcdTrace::start() {
     int32_t size = net ? net->size() : s->size();
     // Parts that would lie outside the value are left out (a value smaller than its type).
     std::size_t kept = 0;
-    for (const Part& p : parts) {
+    for (Part& p : parts) {
       int32_t unit = p.encoding == Encoding::Integer ? 4 : (p.encoding == Encoding::Real || p.encoding == Encoding::Time) ? 8 : 1;
-      if (p.offset >= 0 && int64_t(p.offset) + int64_t(unit) * p.elements <= size) parts[kept++] = p;
+      if (p.offset >= 0 && int64_t(p.offset) + int64_t(unit) * p.elements <= size) {
+        if (&parts[kept] != &p) parts[kept] = std::move(p);
+        ++kept;
+      }
     }
     parts.resize(kept);
     if (parts.empty()) continue;
@@ -288,10 +301,16 @@ void ZelkVcdTrace::start() {
       netVars.emplace_back();
       byKey.emplace(key, ni);
     }
-    std::string scope = s->region() ? s->region()->path() : std::string();
-    if (scope.empty()) scope = "/" + std::string(s->region() ? s->region()->declName() : "_top");
+    // Signals come region by region: a region's path is found once.
+    if (m_declScopes.empty() || s->region() != scopeRegion) {
+      scopeRegion = s->region();
+      std::string scope = scopeRegion ? scopeRegion->path() : std::string();
+      if (scope.empty()) scope = "/" + std::string(scopeRegion ? scopeRegion->declName() : "_top");
+      if (m_declScopes.empty() || m_declScopes.back() != scope) m_declScopes.push_back(std::move(scope));
+    }
+    const std::size_t scope = m_declScopes.size() - 1;
     for (std::size_t k = 0; k < parts.size(); ++k) {
-      const Part& p = parts[k];
+      Part& p = parts[k];
       // A signal collapsed into a net already traced, or a part of a signal already traced,
       // shares the identifier code of the same bytes.
       std::size_t vi = SIZE_MAX;
@@ -306,7 +325,11 @@ void ZelkVcdTrace::start() {
         prepareShortLine(m_vars.back());
         netVars[ni].push_back(vi);
       }
-      Decl d{scope, p.range.empty() ? p.name : p.name + " " + p.range, p.comment, vi, 1, "wire"};
+      if (!p.range.empty()) {
+        p.name += ' ';
+        p.name += p.range;
+      }
+      Decl d{scope, std::move(p.name), std::move(p.comment), vi, 1, "wire"};
       switch (p.encoding) {
         case Encoding::Logic:
         case Encoding::Bit: break;
@@ -365,13 +388,13 @@ void ZelkVcdTrace::writeHeader(int64_t time) {
     std::vector<std::size_t> decls;
   };
   std::vector<Node> nodes(1);
-  auto nodeOf = [&](const std::string& path) {
+  auto nodeOf = [&](std::string_view path) {
     std::size_t at = 0;
     std::size_t pos = 0;
     while (pos < path.size()) {
       std::size_t slash = path.find('/', pos);
-      if (slash == std::string::npos) slash = path.size();
-      std::string part = path.substr(pos, slash - pos);
+      if (slash == std::string_view::npos) slash = path.size();
+      const std::string_view part = path.substr(pos, slash - pos);
       pos = slash + 1;
       if (part.empty()) continue;
       std::size_t found = SIZE_MAX;
@@ -379,7 +402,7 @@ void ZelkVcdTrace::writeHeader(int64_t time) {
         if (nodes[c].name == part) found = c;
       if (found == SIZE_MAX) {
         found = nodes.size();
-        nodes.push_back({part, {}, {}});
+        nodes.push_back({std::string(part), {}, {}});
         nodes[at].children.push_back(found);
       }
       at = found;
@@ -387,16 +410,34 @@ void ZelkVcdTrace::writeHeader(int64_t time) {
     return at;
   };
   for (const std::string& path : m_scopes) nodeOf(path);
-  for (std::size_t i = 0; i < m_decls.size(); ++i) nodes[nodeOf(m_decls[i].scope)].decls.push_back(i);
+  std::vector<std::size_t> scopeNodes;
+  scopeNodes.reserve(m_declScopes.size());
+  for (const std::string& path : m_declScopes) scopeNodes.push_back(nodeOf(path));
+  for (std::size_t i = 0; i < m_decls.size(); ++i) nodes[scopeNodes[m_decls[i].scope]].decls.push_back(i);
+  text.reserve(text.size() + 64 * m_decls.size() + 32 * nodes.size());
   auto emit = [&](auto& self, std::size_t n) -> void {
     for (std::size_t i : nodes[n].decls) {
       const Decl& d = m_decls[i];
-      if (!d.comment.empty()) text += "$comment " + d.comment + " $end\n";
-      text += std::string("$var ") + d.kind + " " + std::to_string(d.bits) + " " + m_vars[d.var].code + " " + d.name +
-              " $end\n";
+      if (!d.comment.empty()) {
+        text += "$comment ";
+        text += d.comment;
+        text += " $end\n";
+      }
+      char bits[16];
+      text += "$var ";
+      text += d.kind;
+      text += ' ';
+      text.append(bits, std::to_chars(bits, bits + sizeof bits, d.bits).ptr);
+      text += ' ';
+      text += m_vars[d.var].code;
+      text += ' ';
+      text += d.name;
+      text += " $end\n";
     }
     for (std::size_t c : nodes[n].children) {
-      text += "$scope module " + reference(nodes[c].name) + " $end\n";
+      text += "$scope module ";
+      text += reference(nodes[c].name);
+      text += " $end\n";
       self(self, c);
       text += "$upscope $end\n";
     }
@@ -413,47 +454,46 @@ void ZelkVcdTrace::writeHeader(int64_t time) {
   put("$end\n", 5);
 }
 
-void ZelkVcdTrace::setTimePrefix(uint64_t high) {
-  m_timeHigh = high;
-  m_timePrefix[0] = '#';
-  char* end = m_timePrefix + 1;
-  if (high > 0) end = std::to_chars(end, m_timePrefix + sizeof m_timePrefix, high).ptr;
-  m_timePrefixLength = uint8_t(end - m_timePrefix);
+namespace {
+// The eight digits of `low` (below 10^8), zeros included, two at a time.
+inline void putEightDigits(char* to, uint32_t low) {
+  const uint32_t upper = low / 10000u, lower = low % 10000u;
+  std::memcpy(to, kDigitPairs + 2 * (upper / 100u), 2);
+  std::memcpy(to + 2, kDigitPairs + 2 * (upper % 100u), 2);
+  std::memcpy(to + 4, kDigitPairs + 2 * (lower / 100u), 2);
+  std::memcpy(to + 6, kDigitPairs + 2 * (lower % 100u), 2);
 }
+}  // namespace
 
-// Kept here, before its callers, to be inlined.
-inline char* ZelkVcdTrace::writeTime(char* to, int64_t time) {
-  m_lastTime = time;
-  if (time < 0) {
-    *to++ = '#';
-    to = std::to_chars(to, to + 24, static_cast<long long>(time)).ptr;
-    *to++ = '\n';
-    return to;
-  }
+// Out of line: the time step's loop keeps its registers for the variables.
+char* ZelkVcdTrace::writeTime(char* to, int64_t time) {
   const uint64_t high = uint64_t(time) / 100000000u;  // at most 11 digits
-  uint32_t low = uint32_t(uint64_t(time) - high * 100000000u);
-  if (high != m_timeHigh) setTimePrefix(high);
+  if (time < 0 || high == 0 || high != m_timeHigh) return writeTimeAnew(to, time);
+  m_lastTime = time;
   std::memcpy(to, m_timePrefix, sizeof m_timePrefix);
   to += m_timePrefixLength;
-  if (high > 0) {
-    // The last eight digits, zeros included, two at a time.
-    const uint32_t upper = low / 10000u, lower = low % 10000u;
-    std::memcpy(to, kDigitPairs + 2 * (upper / 100u), 2);
-    std::memcpy(to + 2, kDigitPairs + 2 * (upper % 100u), 2);
-    std::memcpy(to + 4, kDigitPairs + 2 * (lower / 100u), 2);
-    std::memcpy(to + 6, kDigitPairs + 2 * (lower % 100u), 2);
-    to += 8;
-  } else {
-    char digits[8];
-    char* at = digits + sizeof digits;
-    do {
-      *--at = char('0' + low % 10u);
-      low /= 10u;
-    } while (low > 0);
-    const std::size_t n = std::size_t(digits + sizeof digits - at);
-    std::memcpy(to, at, n);
-    to += n;
+  putEightDigits(to, uint32_t(uint64_t(time) - high * 100000000u));
+  to[8] = '\n';
+  return to + 9;
+}
+
+// Seldom called, and kept out of writeTime so that its registers stay few.
+[[gnu::noinline]] char* ZelkVcdTrace::writeTimeAnew(char* to, int64_t time) {
+  m_lastTime = time;
+  if (time >= 100000000) {
+    // A new prefix: "#" and the digits above the last eight, then those eight.
+    const uint64_t high = uint64_t(time) / 100000000u;
+    m_timeHigh = high;
+    m_timePrefix[0] = '#';
+    m_timePrefixLength = uint8_t(std::to_chars(m_timePrefix + 1, m_timePrefix + sizeof m_timePrefix, high).ptr - m_timePrefix);
+    std::memcpy(to, m_timePrefix, sizeof m_timePrefix);
+    to += m_timePrefixLength;
+    putEightDigits(to, uint32_t(uint64_t(time) - high * 100000000u));
+    to[8] = '\n';
+    return to + 9;
   }
+  *to++ = '#';
+  to = std::to_chars(to, to + 24, static_cast<long long>(time)).ptr;
   *to++ = '\n';
   return to;
 }
@@ -554,29 +594,54 @@ void ZelkVcdTrace::prepareShortLine(Var& v) {
 }
 
 void ZelkVcdTrace::writeChange(Var& v, const unsigned char* value, bool all, int64_t time) {
-  char local[256];
-  const std::size_t capacity = textCapacity(v);
-  char* text = local;
-  if (capacity > sizeof local) {
-    m_line.resize(capacity);
-    text = m_line.data();
+  // A scalar's text depends on its bytes alone: the same bytes, the same text.
+  uint64_t raw = 0;
+  const unsigned char* p = value + v.offset;
+  switch (v.encoding) {
+    case Encoding::Integer: raw = uint32_t(zelkLoad<int32_t>(p)); break;
+    case Encoding::Enum: raw = *p; break;
+    case Encoding::Real:
+    case Encoding::Time: raw = zelkLoad<uint64_t>(p); break;
+    default: break;
   }
+  const bool scalar = v.encoding == Encoding::Integer || v.encoding == Encoding::Enum ||
+                      v.encoding == Encoding::Real || v.encoding == Encoding::Time;
+  if (scalar && v.rawKnown && v.raw == raw && !all) return;
+  const std::size_t capacity = textCapacity(v);
+  const int64_t lastTime = m_lastTime;
+  char* to = capacity + 32 <= kOutChunk ? room(capacity + 32) : nullptr;
+  if (!to) {
+    if (!m_file) return;
+    // Larger than the buffer: built aside and written by put.
+    m_line.resize(capacity);
+    char* text = m_line.data();
+    const std::size_t n = encode(v, value, text);
+    v.raw = raw;
+    v.rawKnown = scalar;
+    if (n == v.written.size() && std::memcmp(v.written.data(), text, n) == 0 && !all) return;
+    v.written.assign(text, n);
+    if (time != m_lastTime) appendTime(time);
+    text[n] = '\n';
+    put(text, n + 1);
+    return;
+  }
+  // The time goes first when it is not written yet, and is taken back with the text when the
+  // text is the one written last.
+  char* text = time != lastTime ? writeTime(to, time) : to;
   const std::size_t n = encode(v, value, text);
+  v.raw = raw;
+  v.rawKnown = scalar;
   if (n == v.written.size()) {
-    // The usual case: a text of the same length, compared and kept in place.
-    char* kept = v.written.data();
-    std::size_t i = 0;
-    while (i < n && kept[i] == text[i]) ++i;
-    if (i == n && !all) return;
-    if (n - i > 16) std::memcpy(kept + i, text + i, n - i);
-    else
-      for (; i < n; ++i) kept[i] = text[i];
+    if (std::memcmp(v.written.data(), text, n) == 0 && !all) {
+      m_lastTime = lastTime;
+      return;
+    }
+    std::memcpy(v.written.data(), text, n);
   } else {
     v.written.assign(text, n);
   }
-  if (time != m_lastTime) appendTime(time);
   text[n] = '\n';
-  put(text, n + 1);
+  m_outAt = text + n + 1;
 }
 
 void ZelkVcdTrace::writeChanges(NetVars& nv, bool all, int64_t time) {
@@ -686,6 +751,7 @@ void ZelkVcdTrace::close() {
   m_scopes.clear();
   m_vars.clear();
   m_decls.clear();
+  m_declScopes.clear();
   m_nets.clear();
   m_netById.clear();
   m_dirty.clear();

@@ -80,6 +80,8 @@ class ZelkVcdTrace : public ZelkSimObserver {
     int32_t offset;        // byte offset in the net's value
     int32_t elements;      // vector width, 1 for a scalar
     std::string written;   // the value text last written
+    uint64_t raw = 0;      // an INTEGER's, enumeration's, REAL's or TIME's bytes of `written`,
+    bool rawKnown = false; // once written
     // A one-character value (std_ulogic, BIT, BOOLEAN) whose code is short: its line is the
     // character of its value byte in `chars` and `line` (the code and a line break,
     // tailLength bytes); `last` is the character last written (0 before the first).
@@ -92,7 +94,7 @@ class ZelkVcdTrace : public ZelkSimObserver {
   // Sets up a variable's short line when it can have one.
   static void prepareShortLine(Var& var);
   struct Decl {            // one $var line
-    std::string scope;     // region path
+    std::size_t scope;     // its region's path, in m_declScopes
     std::string name;      // reference, with a vector's range
     std::string comment;   // literal names of an enumeration, or empty
     std::size_t var;       // index in m_vars
@@ -134,8 +136,9 @@ class ZelkVcdTrace : public ZelkSimObserver {
   // Writes "#time" and a line break at `to` (32 bytes of room), makes it the last time written
   // and returns the end of the text.
   char* writeTime(char* to, int64_t time);
-  // Sets m_timePrefix to "#" and the digits of `high` (none when 0).
-  void setTimePrefix(uint64_t high);
+  // The same for a time without the prefix kept: it sets the prefix first when the time has
+  // more than eight digits.
+  char* writeTimeAnew(char* to, int64_t time);
   // At least n free bytes at the end of the output buffer (written out first when it has
   // fewer), for the caller to fill and then advance m_outAt; null when the trace has stopped.
   char* room(std::size_t n) {
@@ -159,6 +162,7 @@ class ZelkVcdTrace : public ZelkSimObserver {
   std::unordered_set<std::string> m_itemKeys;    // signal address and part name
   std::vector<Var> m_vars;              // grouped by net, in the order of m_nets
   std::vector<Decl> m_decls;
+  std::vector<std::string> m_declScopes;  // the paths of the regions of m_decls
   std::vector<NetVars> m_nets;          // one per traced net
   std::vector<NetVars*> m_netById;      // ZelkNet::id -> its entry in m_nets, or null
   // The nets changed in this time step, in the order of their first change: from

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -282,96 +283,157 @@ TEST_F(TraceTest, ViewerConverterAcceptsTheDump) {
   }
 }
 
-// Time stamps are written from a kept prefix (the digits above the last eight) and the last
-// eight digits: each one read back as text, across those boundaries and with large times, and
-// written before the first change at its time whether that change is a one-character value or
-// a vector.
-class TimeStamps : public Zelk__s7 {
+// A process that assigns an INTEGER, a std_ulogic_vector(3 downto 0) and a std_ulogic, in this
+// order, at the times of a table (a time equal to the one before: the next delta cycle).
+struct Assignment {
+  int64_t at;
+  int bit;          // the std_ulogic position, or -1: not assigned
+  int64_t count;    // the INTEGER, or INT64_MIN: not assigned
+  const char* bus;  // four std_ulogic positions as digits ("0000" is "UUUU"), or null
+};
+class Assigner : public Zelk__s7 {
  public:
-  TimeStamps(Zelk__s6* region, Zelk__s1* bit, Zelk__s1* count, std::vector<int64_t> times)
-      : Zelk__s7("trace_test.vhd", ":stamps", region), m_times(std::move(times)) {
+  Assigner(Zelk__s6* region, Zelk__s1* bit, Zelk__s1* count, Zelk__s1* bus, std::vector<Assignment> steps)
+      : Zelk__s7("trace_test.vhd", ":assigner", region), m_steps(std::move(steps)) {
     m_bit = new Zelk__s2(this, bit, nullptr);  // the kernel's from now on
     m_bit->__f5();
     m_count = new Zelk__s2(this, count, nullptr);
     m_count->__f5();
+    m_bus = new Zelk__s2(this, bus, nullptr);
+    m_bus->__f5();
   }
   void execute() override {
-    // At step k, the bit changes when k % 3 != 1, the count when k % 3 != 0.
-    if (m_step > 0) {
-      if (m_step % 3 != 1) {
-        m_bit->valueBuffer()[0] = m_step % 2 ? 3 : 2;
-        m_bit->__f25();
-      }
-      if (m_step % 3 != 0) {
-        zelkStore<int32_t>(m_count->valueBuffer(), m_step);
+    if (m_next > 0) {
+      const Assignment& a = m_steps[m_next - 1];
+      if (a.count != INT64_MIN) {
+        zelkStore<int32_t>(m_count->valueBuffer(), int32_t(a.count));
         m_count->__f25();
       }
+      if (a.bus) {
+        for (int e = 0; e < 4; ++e) m_bus->valueBuffer()[e] = static_cast<unsigned char>(a.bus[e] - '0');
+        m_bus->__f25();
+      }
+      if (a.bit >= 0) {
+        m_bit->valueBuffer()[0] = static_cast<unsigned char>(a.bit);
+        m_bit->__f25();
+      }
     }
-    if (m_step < m_times.size()) {  // else it ends
-      const int64_t from = m_step == 0 ? 0 : m_times[m_step - 1];
-      globalKernel.processWait(this, m_times[m_step] - from);
+    if (m_next < m_steps.size()) {  // else it ends
+      const int64_t from = m_next == 0 ? 0 : m_steps[m_next - 1].at;
+      globalKernel.processWait(this, m_steps[m_next].at - from);
     }
-    ++m_step;
+    ++m_next;
   }
 
  private:
-  std::vector<int64_t> m_times;
+  std::vector<Assignment> m_steps;
   Zelk__s2* m_bit = nullptr;
   Zelk__s2* m_count = nullptr;
-  std::size_t m_step = 0;
+  Zelk__s2* m_bus = nullptr;
+  std::size_t m_next = 0;
 };
 
-TEST(TraceTimeTest, EveryTimeStampReadsBackAsItsDecimalValue) {
-  ZelkSimulator& sim = ZelkSimulator::instance();
-  sim.clearForTests();
-  {
-    Zelk__s6 top{false, "_top", "_top", nullptr, nullptr, Zelk::ArchitectureBlock, 0};
-    Zelk__s6 design{false, "design", "design", "arch", nullptr, Zelk::ArchitectureBlock, 0};
-    top.addChild(&design);
-    Zelk__s1 bit{"bit", ZelkStdLogic::Std_ulogic, &design, Zelk::Internal, nullptr};
-    Zelk__s1 count{"count", ZelkStandardPkg::Integer, &design, Zelk::Internal, nullptr};
-    const std::vector<int64_t> times = {7,
-                                        99999999,
-                                        100000000,
-                                        100000001,
-                                        100000010,
-                                        199999999,
-                                        200000000,
-                                        1099999990,
-                                        1100000000,
-                                        123456789012,
-                                        123456789013,
-                                        100000000000000000,
-                                        100000000000000001,
-                                        4611686018427387904};
-    TimeStamps stamps(&design, &bit, &count, times);
-    globalDesign.addProcess(&stamps, 255);
-    sim.setTop(&top);
-    const std::string path =
-        (std::filesystem::temp_directory_path() /
-         ("trace_time_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".vcd"))
-            .string();
+// A design of its own: the signals `bit`, `count` and `bus` that the Assigner drives.
+struct SmallDesign {
+  ZelkArrayType logicVector{"std_ulogic_vector", "", ZelkStdLogic::Std_ulogic, ZelkStandardPkg::Natural};
+  ZelkConstraints busBounds{3, 0, Zelk::Descending};
+  Zelk__s6 top{false, "_top", "_top", nullptr, nullptr, Zelk::ArchitectureBlock, 0};
+  Zelk__s6 design{false, "design", "design", "arch", nullptr, Zelk::ArchitectureBlock, 0};
+  Zelk__s1 bit{"bit", ZelkStdLogic::Std_ulogic, &design, Zelk::Internal, nullptr};
+  Zelk__s1 count{"count", ZelkStandardPkg::Integer, &design, Zelk::Internal, nullptr};
+  Zelk__s1 bus{"bus", &logicVector, &busBounds, &design, Zelk::Internal, nullptr, false};
+  SmallDesign() { top.addChild(&design); }
+};
+
+class TraceTimeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZelkSimulator::instance().clearForTests();
+    m_design = std::make_unique<SmallDesign>();
+    m_path = (std::filesystem::temp_directory_path() /
+              ("trace_time_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".vcd"))
+                 .string();
+  }
+  void TearDown() override {
+    ZelkSimulator::instance().clearForTests();
+    m_design.reset();
+    std::filesystem::remove(m_path);
+  }
+  // Runs the table to its last time with the three signals traced; the dump's lines.
+  std::vector<std::string> dump(const std::vector<Assignment>& steps) {
+    Assigner assigner(&m_design->design, &m_design->bit, &m_design->count, &m_design->bus, steps);
+    globalDesign.addProcess(&assigner, 255);
+    ZelkSimulator& sim = ZelkSimulator::instance();
+    sim.setTop(&m_design->top);
     ZelkVcdTrace trace;
     std::string error;
-    ASSERT_TRUE(trace.open(path, error)) << error;
-    trace.add(&bit);
-    trace.add(&count);
+    EXPECT_TRUE(trace.open(m_path, error)) << error;
+    trace.add(&m_design->bit);
+    trace.add(&m_design->count);
+    trace.add(&m_design->bus);
     sim.initialize();
     trace.start();
-    sim.runFor(times.back());
+    sim.runFor(steps.back().at);
     trace.close();
-    ASSERT_TRUE(trace.failure().empty()) << trace.failure();
-
-    std::ifstream in(path);
-    std::vector<std::string> stampLines;
-    for (std::string line; std::getline(in, line);)
-      if (!line.empty() && line[0] == '#') stampLines.push_back(line);
-    std::filesystem::remove(path);
-    std::vector<std::string> expected = {"#0"};
-    for (int64_t t : times) expected.push_back("#" + std::to_string(t));
-    EXPECT_EQ(stampLines, expected);
-    sim.clearForTests();
+    EXPECT_TRUE(trace.failure().empty()) << trace.failure();
+    sim.clearForTests();  // before the process goes
+    std::ifstream in(m_path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
   }
+  static std::vector<std::string> timeStamps(const std::vector<std::string>& lines) {
+    std::vector<std::string> stamps;
+    for (const std::string& line : lines)
+      if (!line.empty() && line[0] == '#') stamps.push_back(line);
+    return stamps;
+  }
+
+  std::unique_ptr<SmallDesign> m_design;
+  std::string m_path;
+};
+
+// Time stamps are written from a kept prefix (the digits above the last eight) and the last
+// eight digits: each one reads back as its decimal value, across those boundaries and with
+// large times, whether the first change at its time is a one-character value or a vector.
+TEST_F(TraceTimeTest, EveryTimeStampReadsBackAsItsDecimalValue) {
+  const std::vector<int64_t> times = {7,         99999999,     100000000,    100000001,          100000010,
+                                      199999999, 200000000,    1099999990,   1100000000,         123456789012,
+                                      123456789013, 100000000000000000, 100000000000000001, 4611686018427387904};
+  std::vector<Assignment> steps;
+  for (std::size_t k = 0; k < times.size(); ++k)
+    steps.push_back({times[k], k % 3 != 1 ? (k % 2 ? 3 : 2) : -1, k % 3 != 0 ? int64_t(k) : INT64_MIN, nullptr});
+  std::vector<std::string> expected = {"#0"};
+  for (int64_t t : times) expected.push_back("#" + std::to_string(t));
+  EXPECT_EQ(timeStamps(dump(steps)), expected);
+}
+
+// A value that changes and changes back within one time step writes nothing, not even the
+// time: each signal alone at its time, then all at once; and at 50 ns the returns of the
+// INTEGER and of the vector do not keep the time from the bit's change that follows them.
+TEST_F(TraceTimeTest, AValueBackToTheOneWrittenWritesNothing) {
+  const int64_t kLeft = INT32_MIN;  // INTEGER'LEFT, the initial value
+  std::vector<std::string> lines = dump({{10 * kNs, -1, 5, nullptr},
+                                         {10 * kNs, -1, kLeft, nullptr},
+                                         {20 * kNs, 3, INT64_MIN, nullptr},
+                                         {20 * kNs, 0, INT64_MIN, nullptr},
+                                         {30 * kNs, -1, INT64_MIN, "2301"},
+                                         {30 * kNs, -1, INT64_MIN, "0000"},
+                                         {40 * kNs, 2, 5, "2301"},
+                                         {40 * kNs, 0, kLeft, "0000"},
+                                         {50 * kNs, 3, 1, "3333"},
+                                         {60 * kNs, 2, 5, "2222"},
+                                         {60 * kNs, -1, 1, "3333"}});
+  EXPECT_EQ(timeStamps(lines), (std::vector<std::string>{"#0", "#50000000", "#60000000"}));
+  // The last lines: the three values at 50 ns (bit "!", count "\"", bus "#") in either order,
+  // then the bit alone at 60 ns.
+  ASSERT_GE(lines.size(), 6u);
+  std::vector<std::string> at50(lines.end() - 5, lines.end() - 2);
+  std::sort(at50.begin(), at50.end());
+  EXPECT_EQ(at50, (std::vector<std::string>{"1!", "b1 \"", "b1111 #"}));
+  EXPECT_EQ(lines[lines.size() - 2], "#60000000");
+  EXPECT_EQ(lines.back(), "0!");
 }
 
 }  // namespace
