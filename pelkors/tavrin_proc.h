@@ -166,6 +166,13 @@ inline int literalEquality(const unsigned char* v, int32_t n, const Literal& lit
     binary = gather4(v + i, bits) && binary;
     i += 4;
   }
+  if (i < n && n >= 4) {
+    // The last one to three elements: the four elements ending with them, the last ones kept.
+    uint64_t tail = 0;
+    binary = gather4(v + n - 4, tail) && binary;
+    bits = bits << (n - i) | (tail & ((uint64_t(1) << (n - i)) - 1));
+    i = n;
+  }
   unsigned seen = 0;
   for (; i < n; ++i) {
     const unsigned a = kSignedReading[v[i]];
