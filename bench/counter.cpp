@@ -83,6 +83,7 @@ class Work_counter_a_reg : public Zelk__s7 {
     wait.initialize(this);
     arch->clk.registerAttrib(7);
     arch->clk.__f4(&wait);
+    wait.resumesOnlyIf(arch->clk, {3, 7});  // rising_edge(clk) needs clk = '1' or 'H'
     cntDriver = new Zelk__s2(this, &arch->cnt, nullptr);
     cntDriver->__f5();
     cyclesDriver = new Zelk__s2(this, &arch->cycles, nullptr);

@@ -36,6 +36,7 @@ void Zelk__s2::assignNow(int32_t firstElem, int32_t count) {
     m_driving = net->value;
     m_delta.assign(net->value.size(), 0);
     m_deltaMask.assign(net->slots.size(), 0);
+    noteSized();
   }
   const auto& slots = net->slots;
   int32_t n = int32_t(slots.size());

@@ -209,4 +209,3 @@ Zelk__s7* ZelkKernel::getCurrentProcess() const { return ZelkSimulator::instance
 
 void ZelkKernel::processWait(Zelk__s7* process, int64_t delay) { ZelkSimulator::instance().processWait(process, delay); }
 
-void ZelkKernel::lineHook(int32_t line, const char*) { m_lastLine = line; }

@@ -45,7 +45,7 @@ class ZelkKernel : public ZelkReportSink {
   // WAIT FOR: the process's execute() runs again after `delay` femtoseconds (0: next delta).
   void processWait(Zelk__s7* process, int64_t delay);
   // Source-position hook called before each statement of units that carry a line table.
-  void lineHook(int32_t line, const char* path);
+  void lineHook(int32_t line, const char*) { m_lastLine = line; }
   int32_t lastHookedLine() const { return m_lastLine; }
 
   // The command line (see kernel/console.h for the options). Bad options print the usage on

@@ -29,6 +29,10 @@ struct ZelkNet {
   std::vector<Zelk__s1*> members;        // the signal and the ports collapsed into it
   std::vector<Zelk__s2*> drivers;
   std::vector<Sensitivity> sensitivity;
+  // The same entries split for the scan at an event: the records of whole-value entries, and
+  // the entries of element ranges. Kept by addSensitivity.
+  std::vector<ZelkWaitInfo*> wholeRecords;
+  std::vector<Sensitivity> rangeEntries;
   std::vector<uint64_t> elementEventCycle;  // per element, kept when hasRangeItems
   // Element attributes ('EVENT, 'LAST_VALUE, 'LAST_EVENT of one element), kept once a signal
   // on the net asks for them (elementAttributes):
@@ -45,6 +49,12 @@ struct ZelkNet {
   bool traced = false;                    // a trace observes its changes
 
   int32_t elementCount() const { return int32_t(slots.size()); }
+
+  void addSensitivity(const Sensitivity& s) {
+    sensitivity.push_back(s);
+    if (s.whole) wholeRecords.push_back(s.record);
+    else rangeEntries.push_back(s);
+  }
   int32_t size() const { return int32_t(value.size()); }
 
   // Keeps the cycle of each element's latest event from now on (an element range item, or
@@ -71,6 +81,10 @@ struct ZelkNet {
 // Copies and comparisons of value bytes, inline for the usual sizes (an enumeration, an
 // INTEGER, a REAL or TIME, a 16-element vector).
 inline void zelkCopyBytes(unsigned char* to, const unsigned char* from, std::size_t n) {
+  if (n == 1) {  // the usual case, ahead of the switch's jump
+    *to = *from;
+    return;
+  }
   switch (n) {
     case 1: *to = *from; return;
     case 4: std::memcpy(to, from, 4); return;
@@ -82,6 +96,7 @@ inline void zelkCopyBytes(unsigned char* to, const unsigned char* from, std::siz
 inline bool zelkSameBytes(const unsigned char* a, const unsigned char* b, std::size_t n) {
   uint64_t x, y, u, v;
   uint32_t i, j;
+  if (n == 1) return *a == *b;  // the usual case, ahead of the switch's jump
   switch (n) {
     case 0: return true;
     case 1: return *a == *b;

@@ -55,11 +55,6 @@ void Zelk__s1::setDefaultValue(const void*) {
   if (m_type && m_net && !m_net->value.empty()) m_type->writeDefault(m_value, constraints());
 }
 
-const unsigned char* Zelk__s1::__f3() const {
-  if (!m_net || m_net->lastValue.size() != m_net->value.size()) return m_value;
-  return m_net->lastValue.data();
-}
-
 int64_t Zelk__s1::getLastEvent() const {
   if (!m_net || m_net->lastEventTime == INT64_MIN) return ZelkStandardPkg::MaxLongLong;
   return ZelkSimulator::instance().now() - m_net->lastEventTime;
@@ -69,7 +64,7 @@ void Zelk__s1::bind(ZelkWaitInfo* record, int32_t lo, int32_t hi, bool whole) {
   for (const ZelkWaitInfo::Binding& b : record->m_bindings)
     if (b.net == m_net && b.lo <= lo && b.hi >= hi) return;  // already covered
   record->m_bindings.push_back({m_net, lo, hi});
-  m_net->sensitivity.push_back({record, lo, hi, whole});
+  m_net->addSensitivity({record, lo, hi, whole});
   if (!whole) m_net->keepElementEvents();
 }
 

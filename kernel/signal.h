@@ -52,7 +52,10 @@ class Zelk__s1 : public ZelkDeclaration {
   // 'EVENT of the whole signal in the current delta cycle.
   bool __f2() const { return m_net && m_net->eventCycle == ZelkSimulator::currentCycle(); }
   // 'LAST_VALUE: bytes laid out as value().
-  const unsigned char* __f3() const;
+  const unsigned char* __f3() const {
+    if (!m_net || m_net->lastValue.size() != m_net->value.size()) return m_value;
+    return m_net->lastValue.data();
+  }
   // 'LAST_EVENT: NOW minus the time of the latest event, TIME'HIGH before any event.
   int64_t getLastEvent() const;
 
@@ -156,7 +159,18 @@ class Zelk__s2 {
   // value and cause no event: none is scheduled (most assignments of a design are of this kind,
   // so the test is made here, inline).
   void __f25() {
-    if (!drivesBuffer()) assignWhole();
+    const std::size_t size = m_wholeSize;
+    if (size == 0 || m_pendingTimed != 0) return assignWhole();
+    const unsigned char* next = m_buffer.data();
+    if (!m_deltaQueued) {
+      if (zelkSameBytes(m_driving.data(), next, size)) return;
+      m_deltaQueued = true;
+      ZelkSimulator::instance().queueDelta(this);
+    }
+    // Every element takes the buffer's value in the next delta cycle (over any partial
+    // assignment made before in this cycle).
+    zelkCopyBytes(m_delta.data(), next, size);
+    m_deltaAll = true;
   }
   void __f26() { __f25(); }
 
@@ -169,13 +183,10 @@ class Zelk__s2 {
   friend class ZelkSimulator;
   void assignNow(int32_t firstElem, int32_t count);
   void assignWhole();
-  // Nothing is pending and the buffer holds the value the driver drives (false for a driver
-  // not yet sized to its net: its driving value is empty then).
-  bool drivesBuffer() const {
-    if (m_deltaQueued || m_pendingTimed != 0 || m_driving.empty()) return false;
-    return zelkSameBytes(m_driving.data(), m_buffer.data(), m_driving.size());
+  // After the driving and delta values are (re)sized: the size that __f25's fast path copies.
+  void noteSized() {
+    m_wholeSize = !m_driving.empty() && m_delta.size() == m_driving.size() ? uint32_t(m_driving.size()) : 0;
   }
-
   Zelk__s7* m_process;
   Zelk__s1* m_signal;
   std::vector<unsigned char> m_buffer;   // the design's new value, laid out as the signal
@@ -187,6 +198,7 @@ class Zelk__s2 {
   int32_t m_lastOffset = 0, m_lastCount = 0;
   int32_t m_first = 0, m_last = -1;      // driven elements
   int32_t m_pendingTimed = 0;            // elements with timed transactions
+  uint32_t m_wholeSize = 0;              // bytes of the value once sized to the net, else 0
   int32_t m_deltaLo = INT32_MAX, m_deltaHi = -1;  // elements with a value in m_delta
   uint32_t m_flags = 0;
   bool m_deltaQueued = false;

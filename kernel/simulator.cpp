@@ -51,7 +51,6 @@ struct ZelkSimulator::Impl {
   std::vector<Zelk__s7*> lateProcesses;   // registered after the start: first run in the next cycle
   std::vector<DeltaWake> deltaWakes;
   std::vector<Timed> heap;
-  std::vector<ZelkNet*> wholeNets;        // nets of one driver assigned as a whole in this cycle
   std::vector<ZelkNet*> dirtyNets;        // the other nets whose drivers changed in this cycle
   std::vector<ZelkNet*> changedNets;      // nets with an event in this cycle
   std::vector<Zelk__s7*> runList;         // processes to run in this cycle
@@ -113,6 +112,7 @@ void ZelkSimulator::addDriver(Zelk__s2* driver) {
   if (ZelkNet* net = driver->m_signal ? driver->m_signal->m_net : nullptr) {
     prepareDriver(driver, net);
     driver->m_driving = net->value;
+    driver->noteSized();
   }
   m_impl->lateDrivers.push_back(driver);
 }
@@ -151,11 +151,13 @@ void ZelkSimulator::collapse(Zelk__s1* formal, Zelk__s1* actual) {
   }
   from->members.clear();
   for (auto& s : from->sensitivity) {
-    into->sensitivity.push_back(s);
+    into->addSensitivity(s);
     for (ZelkWaitInfo::Binding& b : s.record->m_bindings)
       if (b.net == from) b.net = into;
   }
   from->sensitivity.clear();
+  from->wholeRecords.clear();
+  from->rangeEntries.clear();
   into->hasRangeItems = into->hasRangeItems || from->hasRangeItems;
   into->elementAttributes = into->elementAttributes || from->elementAttributes;
   if (!into->resolution) into->resolution = from->resolution;
@@ -205,6 +207,7 @@ void ZelkSimulator::finishElaboration() {
     // not its actual's.
     const std::vector<unsigned char>& own = d->m_signal->m_initial;
     d->m_driving = own.size() == net->value.size() ? own : net->value;
+    d->noteSized();
     net->drivers.push_back(d);
   }
   for (ZelkNet& net : I.nets) {
@@ -221,7 +224,6 @@ void ZelkSimulator::finishElaboration() {
   }
   I.heap.reserve(1024);
   m_deltaDrivers.reserve(I.drivers.size());
-  I.wholeNets.reserve(I.nets.size());
   I.dirtyNets.reserve(I.nets.size());
   I.changedNets.reserve(I.nets.size());
   I.runList.reserve(m_processes.size());
@@ -249,25 +251,26 @@ void ZelkSimulator::initialize() {
     TransientScope scope;
     runProcess(m_processes[i]);
   }
+  m_current = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Run side: waits and transactions
 
+// Runs a process that has not ended and has no timed wait pending (wake() saw to both). The
+// caller clears m_current once its processes have run (an exception that leaves the run clears
+// it here).
 inline void ZelkSimulator::runProcess(Zelk__s7* p) {
-  if (p->m_ended) return;
-  p->m_timedWaitPending = false;
   m_current = p;
-  struct Guard {
-    ZelkSimulator* s;
-    ~Guard() { s->m_current = nullptr; }
-  } guard{this};
   try {
     p->execute();
   } catch (const ZelkError&) {
     // The fatal error has been reported where it was raised; the run ends.
     m_fatal = true;
     return;
+  } catch (...) {
+    m_current = nullptr;
+    throw;
   }
   if (p->m_timedWaitPending || p->m_armedRecords > 0) return;
   p->m_ended = true;  // nothing armed: the process has ended
@@ -337,7 +340,7 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
 
 // Phase 1: a delta cycle when anything is due in the next delta, else the earliest pending
 // time. None (with the reason) when the run ends here instead.
-inline ZelkSimulator::CycleKind ZelkSimulator::advanceTime(int64_t until, bool bounded, ZelkStopReason& reason) {
+[[gnu::always_inline]] inline ZelkSimulator::CycleKind ZelkSimulator::advanceTime(int64_t until, bool bounded, ZelkStopReason& reason) {
   Impl& I = *m_impl;
   const bool delta =
       !m_deltaDrivers.empty() || !I.deltaWakes.empty() || !I.lateProcesses.empty() || !I.lateDrivers.empty();
@@ -367,10 +370,11 @@ inline ZelkSimulator::CycleKind ZelkSimulator::advanceTime(int64_t until, bool b
 }
 
 // Phase 2: drivers made since the last cycle join their nets; every transaction due now
-// becomes its driver's value, and the nets it drives are marked for update. A timed wait that
+// becomes its driver's value, and the nets it drives are marked for update (a net of one driver
+// assigned as a whole is settled at once, with its event). A timed wait that
 // expires now wakes its process. (No process runs before phase 5, so the lists are read and
 // cleared in place.)
-inline void ZelkSimulator::applyTransactions(bool timeStep) {
+[[gnu::always_inline]] inline void ZelkSimulator::applyTransactions(bool timeStep) {
   Impl& I = *m_impl;
   if (!I.lateDrivers.empty()) attachLateDrivers();
   for (Zelk__s2* d : m_deltaDrivers) {
@@ -383,12 +387,20 @@ inline void ZelkSimulator::applyTransactions(bool timeStep) {
     if (d->m_deltaAll) {
       // A whole assignment (perhaps followed by partial ones): every element at once.
       d->m_deltaAll = false;
-      zelkCopyBytes(d->m_driving.data(), d->m_delta.data(), d->m_driving.size());
+      const std::size_t size = d->m_driving.size();
+      const unsigned char* next = d->m_delta.data();
+      zelkCopyBytes(d->m_driving.data(), next, size);
       if (hi >= lo) std::memset(mask + lo, 0, std::size_t(hi - lo + 1));
       if (net->drivers.size() == 1 && !net->hasRangeItems && !net->dirty) {
-        net->dirtyLo = 0;
-        net->dirtyHi = net->elementCount() - 1;
-        I.wholeNets.push_back(net);
+        // The net's one driver gives it its whole value: settled here. (No timed transaction
+        // applies in a delta cycle, so these nets still come first.)
+        unsigned char* value = net->value.data();
+        if (!zelkSameBytes(value, next, size)) {
+          // 'LAST_VALUE: the whole value just before this event.
+          zelkCopyBytes(net->lastValue.data(), value, size);
+          zelkCopyBytes(value, next, size);
+          noteEvent(net);
+        }
       } else {
         I.markDirty(net, 0, net->elementCount() - 1);
       }
@@ -450,6 +462,7 @@ void ZelkSimulator::attachLateDrivers() {
     if (d->m_delta.size() != net->value.size()) {
       prepareDriver(d, net);
       d->m_driving = net->value;
+      d->noteSized();
     }
     net->drivers.push_back(d);
     checkDriverCount(*net);  // when it fails, the run ends after this cycle
@@ -458,12 +471,10 @@ void ZelkSimulator::attachLateDrivers() {
   I.lateDrivers.clear();
 }
 
-// Phase 3: the effective value of every net marked in phase 2, and its events; the nets of
-// one driver assigned as a whole first.
+// Phase 3: the effective value of every net marked in phase 2, and its events (the nets of
+// one driver assigned as a whole were settled in phase 2, before these).
 inline void ZelkSimulator::updateNets() {
   Impl& I = *m_impl;
-  for (ZelkNet* net : I.wholeNets) settleNet(net);
-  I.wholeNets.clear();
   for (ZelkNet* net : I.dirtyNets) settleNet(net);
   I.dirtyNets.clear();
 }
@@ -557,23 +568,27 @@ inline void ZelkSimulator::noteEvent(ZelkNet* net) {
 
 // Phase 4: processes resuming after a WAIT FOR 0, processes whose armed wait records see an
 // event, and processes registered since the last cycle.
-inline void ZelkSimulator::wakeProcesses() {
+[[gnu::always_inline]] inline void ZelkSimulator::wakeProcesses() {
   Impl& I = *m_impl;
   for (const DeltaWake& w : I.deltaWakes)
     if (w.process->m_waitGeneration == w.generation && w.process->m_timedWaitPending) wake(w.process, nullptr);
   I.deltaWakes.clear();
   const uint64_t cycle = m_cycle;
+  // An armed record that sees an event wakes its process, unless the process said it would
+  // only arm the record again (then it stays suspended).
   for (ZelkNet* net : I.changedNets) {
-    for (const ZelkNet::Sensitivity& s : net->sensitivity) {
+    for (ZelkWaitInfo* const record : net->wholeRecords) {
+      if (!record->m_armed) continue;
+      if (record->m_hinted && !record->mayResume() && !record->m_process->m_timedWaitPending) continue;
+      wake(record->m_process, record);
+    }
+    for (const ZelkNet::Sensitivity& s : net->rangeEntries) {
       ZelkWaitInfo* const record = s.record;
       if (!record->m_armed) continue;
-      if (!s.whole) {
-        bool hit = false;
-        for (int32_t e = s.lo; e <= s.hi && !hit; ++e)
-          hit = e >= 0 && e < int32_t(net->elementEventCycle.size()) && net->elementEventCycle[std::size_t(e)] == cycle;
-        if (!hit) continue;
-      }
-      // The process said it would only arm the record again: it stays suspended.
+      bool hit = false;
+      for (int32_t e = s.lo; e <= s.hi && !hit; ++e)
+        hit = e >= 0 && e < int32_t(net->elementEventCycle.size()) && net->elementEventCycle[std::size_t(e)] == cycle;
+      if (!hit) continue;
       if (record->m_hinted && !record->mayResume() && !record->m_process->m_timedWaitPending) continue;
       wake(record->m_process, record);
     }
@@ -584,6 +599,7 @@ inline void ZelkSimulator::wakeProcesses() {
       // Its first run, as at start-up: no wait record of its own is disarmed.
       if (p->m_wakeCycle == m_cycle || p->m_ended) continue;
       p->m_wakeCycle = m_cycle;
+      p->m_timedWaitPending = false;
       I.runList.push_back(p);
     }
     I.lateProcesses.clear();
@@ -602,6 +618,7 @@ inline void ZelkSimulator::runProcesses() {
   TransientScope scope;
   Zelk__s7* const* list = I.runList.data();  // no process is queued while they run
   for (std::size_t i = 0; i < n && !m_fatal; ++i) runProcess(list[i]);
+  m_current = nullptr;
   I.runList.clear();
 }
 
@@ -638,7 +655,6 @@ void ZelkSimulator::clearForTests() {
   m_deltaDrivers.clear();
   I.deltaWakes.clear();
   I.heap.clear();
-  I.wholeNets.clear();
   I.dirtyNets.clear();
   I.changedNets.clear();
   I.runList.clear();

@@ -52,8 +52,8 @@ Pelkor_tavrin_tavrin_v_busy_reg_read_p::Pelkor_tavrin_tavrin_v_busy_reg_read_p(c
   W0.initialize(this);
   arch->dclk_in.__f4(&W0);
   arch->rst_in.__f4(&W0);
-  resumesWhileOne(W0, arch->rst_in);
   resumesOnRising(W0, arch->dclk_in);
+  resumesWhileOne(W0, arch->rst_in);
   D_busy_reg_read = newDriver(this, arch->busy_reg_read);
 }
 

@@ -63,8 +63,8 @@ Pelkor_tavrin_tavrin_v_busy_conv_p::Pelkor_tavrin_tavrin_v_busy_conv_p(const cha
   W0.initialize(this);
   arch->dclk_in.__f4(&W0);
   arch->rst_in.__f4(&W0);
-  resumesWhileOne(W0, arch->rst_in);
   resumesOnRising(W0, arch->dclk_in);
+  resumesWhileOne(W0, arch->rst_in);
   D_busy_conv = newDriver(this, arch->busy_conv);
   D_cal_chan_update = newDriver(this, arch->cal_chan_update);
 }
@@ -105,8 +105,8 @@ Pelkor_tavrin_tavrin_v_busy_sync_p::Pelkor_tavrin_tavrin_v_busy_sync_p(const cha
   W0.initialize(this);
   arch->dclk_in.__f4(&W0);
   arch->rst_lock.__f4(&W0);
-  resumesWhileOne(W0, arch->rst_lock);
   resumesOnRising(W0, arch->dclk_in);
+  resumesWhileOne(W0, arch->rst_lock);
   D_busy_sync1 = newDriver(this, arch->busy_sync1);
   D_busy_sync2 = newDriver(this, arch->busy_sync2);
 }

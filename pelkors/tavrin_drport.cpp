@@ -40,8 +40,8 @@ Pelkor_tavrin_tavrin_v_drport_do_out_p::Pelkor_tavrin_tavrin_v_drport_do_out_p(c
   W0.initialize(this);
   arch->dclk_in.__f4(&W0);
   arch->gsr_in.__f4(&W0);
-  resumesWhileOne(W0, arch->gsr_in);
   resumesOnRising(W0, arch->dclk_in);
+  resumesWhileOne(W0, arch->gsr_in);
 
   D_drdy_out = newDriver(this, arch->drdy_out);
   D_daddr_in_lat = newDriver(this, arch->daddr_in_lat);

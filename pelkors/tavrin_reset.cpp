@@ -54,8 +54,8 @@ Pelkor_tavrin_tavrin_v_rst_de_sync_p::Pelkor_tavrin_tavrin_v_rst_de_sync_p(const
   W0.initialize(this);
   arch->dclk_in.__f4(&W0);
   arch->rst_input_t.__f4(&W0);
-  resumesWhileOne(W0, arch->rst_input_t);
   W0.resumesOnlyIf(arch->dclk_in, {k1});  // dclk_in'EVENT and dclk_in = '1'
+  resumesWhileOne(W0, arch->rst_input_t);
   D_rst_in2 = newDriver(this, arch->rst_in2);
   D_rst_in1 = newDriver(this, arch->rst_in1);
 }
@@ -89,8 +89,8 @@ Pelkor_tavrin_tavrin_v_busy_mkup_p::Pelkor_tavrin_tavrin_v_busy_mkup_p(const cha
   W0.initialize(this);
   arch->dclk_in.__f4(&W0);
   arch->rst_in_out.__f4(&W0);
-  resumesWhileOne(W0, arch->rst_in_out);
   resumesOnRising(W0, arch->dclk_in);
+  resumesWhileOne(W0, arch->rst_in_out);
   D_busy_rst = newDriver(this, arch->busy_rst);
   D_rst_lock = newDriver(this, arch->rst_lock);
   D_rst_lock_early = newDriver(this, arch->rst_lock_early);

@@ -235,8 +235,8 @@ Pelkor_tavrin_tavrin_v_eoc_eos_out_p::Pelkor_tavrin_tavrin_v_eoc_eos_out_p(const
   W0.initialize(this);
   arch->dclk_in.__f4(&W0);
   arch->rst_in.__f4(&W0);
-  resumesWhileOne(W0, arch->rst_in);
   resumesOnRising(W0, arch->dclk_in);
+  resumesWhileOne(W0, arch->rst_in);
   D0 = newDriver(this, arch->op_count);
   D1 = newDriver(this, arch->busy_out_sync);
   D2 = newDriver(this, arch->drp_update);
