@@ -40,9 +40,10 @@ class ZelkWaitInfo {
   // again unless `signal`, a one-byte scalar (std_ulogic, BIT, BOOLEAN, ...), holds one of
   // `values`, as for `if rst = '1' then ... elsif rising_edge(clk) then ... end if` (rst in
   // {'1'}, clk in {'1', 'H'}). Several calls: unless any of them holds (tested in the order
-  // given, so the one most often true comes first). While none holds, an
-  // event leaves the process suspended instead of running it. Only for a wait without a
-  // timeout; a signal of another size makes the record always resume.
+  // given, so the one most often true comes first). While none holds, an event leaves the
+  // process suspended instead of running it. For a wait without a timeout (while a timed wait
+  // of the process is pending, the hints are not used); a signal of another size makes the
+  // record always resume.
   void resumesOnlyIf(const Zelk__s1& signal, std::initializer_list<unsigned char> values);
   // For a record with hints: false when they say that resuming would do nothing.
   inline bool mayResume() const;

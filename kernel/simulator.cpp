@@ -338,9 +338,13 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
   }
 }
 
+// The phases are forced inline into runUntil's loop: kept out of line, their calls and the
+// state reloaded around them cost a tenth of the cycle.
+
 // Phase 1: a delta cycle when anything is due in the next delta, else the earliest pending
 // time. None (with the reason) when the run ends here instead.
-[[gnu::always_inline]] inline ZelkSimulator::CycleKind ZelkSimulator::advanceTime(int64_t until, bool bounded, ZelkStopReason& reason) {
+[[gnu::always_inline]] inline ZelkSimulator::CycleKind ZelkSimulator::advanceTime(int64_t until, bool bounded,
+                                                                              ZelkStopReason& reason) {
   Impl& I = *m_impl;
   const bool delta =
       !m_deltaDrivers.empty() || !I.deltaWakes.empty() || !I.lateProcesses.empty() || !I.lateDrivers.empty();
