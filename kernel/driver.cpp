@@ -79,19 +79,23 @@ void Zelk__s2::assignNow(int32_t firstElem, int32_t count) {
 }
 
 void Zelk__s2::assignWhole() {
-  const std::size_t size = m_driving.size();
-  if (size == 0 || m_pendingTimed != 0 || m_delta.size() != size) {
+  const std::size_t size = m_wholeSize;
+  if (size == 0 || m_pendingTimed != 0) {
     assignNow(0, int32_t(m_signal->net()->slots.size()));
     return;
   }
-  // Every element takes the buffer's value in the next delta cycle (over any partial
-  // assignment made before in this cycle).
-  zelkCopyBytes(m_delta.data(), m_buffer.data(), size);
-  m_deltaAll = true;
+  const unsigned char* next = m_buffer.data();
   if (!m_deltaQueued) {
+    // The driver already drives this value and nothing else is pending: the transaction would
+    // change no effective value and cause no event, so none is scheduled.
+    if (zelkSameBytes(m_driving.data(), next, size)) return;
     m_deltaQueued = true;
     ZelkSimulator::instance().queueDelta(this);
   }
+  // Every element takes the buffer's value in the next delta cycle (over any partial
+  // assignment made before in this cycle).
+  zelkCopyBytes(m_delta.data(), next, size);
+  m_deltaAll = true;
 }
 
 void Zelk__s2::__f24(int32_t offset, int32_t count, int64_t delay) {

@@ -157,20 +157,18 @@ class Zelk__s2 {
   // Zero-delay assignment of the whole buffer (the next delta cycle). When the driver already
   // drives that value and has nothing else pending, the transaction would change no effective
   // value and cause no event: none is scheduled (most assignments of a design are of this kind,
-  // so the test is made here, inline).
+  // so for one-byte values the test is made here, inline; assignWhole does it for the others).
   void __f25() {
-    const std::size_t size = m_wholeSize;
-    if (size == 0 || m_pendingTimed != 0) return assignWhole();
-    const unsigned char* next = m_buffer.data();
+    if (m_wholeSize != 1 || m_pendingTimed != 0) return assignWhole();
+    // A one-byte value (std_ulogic, BIT, BOOLEAN, an enumeration), the usual case, here.
+    const unsigned char next = m_buffer.data()[0];
     if (!m_deltaQueued) {
-      if (zelkSameBytes(m_driving.data(), next, size)) return;
+      if (m_driving.data()[0] == next) return;
       m_deltaQueued = true;
       ZelkSimulator::instance().queueDelta(this);
     }
-    // Every element takes the buffer's value in the next delta cycle (over any partial
-    // assignment made before in this cycle).
-    zelkCopyBytes(m_delta.data(), next, size);
-    m_deltaAll = true;
+    m_delta.data()[0] = next;
+    m_deltaAll = true;  // over any partial assignment made before in this cycle
   }
   void __f26() { __f25(); }
 
