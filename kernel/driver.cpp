@@ -72,10 +72,12 @@ void Zelk__s2::assignNow(int32_t firstElem, int32_t count) {
       }
     }
   }
-  if (!m_deltaQueued) {
-    m_deltaQueued = true;
-    ZelkSimulator::instance().queueDelta(this);
-  }
+  if (!m_deltaQueued) queueForNextDelta();
+}
+
+void Zelk__s2::queueForNextDelta() {
+  m_deltaQueued = true;
+  ZelkSimulator::instance().queueDelta(this);
 }
 
 void Zelk__s2::assignWhole() {
@@ -89,8 +91,7 @@ void Zelk__s2::assignWhole() {
     // The driver already drives this value and nothing else is pending: the transaction would
     // change no effective value and cause no event, so none is scheduled.
     if (zelkSameBytes(m_driving.data(), next, size)) return;
-    m_deltaQueued = true;
-    ZelkSimulator::instance().queueDelta(this);
+    queueForNextDelta();
   }
   // Every element takes the buffer's value in the next delta cycle (over any partial
   // assignment made before in this cycle).

@@ -160,15 +160,13 @@ class Zelk__s2 {
   // so for one-byte values the test is made here, inline; assignWhole does it for the others).
   void __f25() {
     if (m_wholeSize != 1 || m_pendingTimed != 0) return assignWhole();
-    // A one-byte value (std_ulogic, BIT, BOOLEAN, an enumeration), the usual case, here.
+    // A one-byte value (std_ulogic, BIT, BOOLEAN, an enumeration), the usual case, here; the
+    // queueing last, as a tail call, so that this path saves no registers.
     const unsigned char next = m_buffer.data()[0];
-    if (!m_deltaQueued) {
-      if (m_driving.data()[0] == next) return;
-      m_deltaQueued = true;
-      ZelkSimulator::instance().queueDelta(this);
-    }
+    if (!m_deltaQueued && m_driving.data()[0] == next) return;
     m_delta.data()[0] = next;
     m_deltaAll = true;  // over any partial assignment made before in this cycle
+    if (!m_deltaQueued) queueForNextDelta();
   }
   void __f26() { __f25(); }
 
@@ -181,6 +179,8 @@ class Zelk__s2 {
   friend class ZelkSimulator;
   void assignNow(int32_t firstElem, int32_t count);
   void assignWhole();
+  // The driver's transaction is due in the next delta cycle: the kernel applies it then.
+  void queueForNextDelta();
   // After the driving and delta values are (re)sized: the size that __f25's fast path copies.
   void noteSized() {
     m_wholeSize = !m_driving.empty() && m_delta.size() == m_driving.size() ? uint32_t(m_driving.size()) : 0;
