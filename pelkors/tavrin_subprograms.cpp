@@ -127,9 +127,6 @@ char* Pelkor_tavrin_tavrin_v::F1i(ZelkConstraints* result, const unsigned char* 
 }
 
 // function (i : INTEGER) return REAL: the integer's image and ".0" read back as a REAL.
-// WRITE gives the decimal image of the integer, READ of "<image>.0" the REAL of that value,
-// which holds every INTEGER exactly: the variables take the values the WRITE and READ steps
-// give them, without the line (automatic, and thrown away on return) being built.
 double Pelkor_tavrin_tavrin_v::F2d(int32_t value) {
   static Zelk__s4 V2e("rl_value", ZelkStandardPkg::Real, nullptr, true);
   static Zelk__s4 V2f("tmpv1", ZelkStandardPkg::Real, nullptr, true);
@@ -139,11 +136,20 @@ double Pelkor_tavrin_tavrin_v::F2d(int32_t value) {
   V2f.setDefaultValue(nullptr);
   zelkStore<double>(V2g.value(), 1.0);
   V2h.setDefaultValue(nullptr);
+  ZelkAccessVar conline1("conline1", &StdTextio->Line);
 
   zelkStore<int32_t>(V2h.value(), value);
-  // READ(conline1, tmpv1) after WRITE(conline1, tmpi); WRITE(conline1, ".0 "); WRITE(conline1, tmpv2)
-  zelkStore<double>(V2f.value(), double(zelkLoad<int32_t>(V2h.value())));
-  zelkStore<double>(V2e.value(), zelkLoad<double>(V2f.value()));
+  Std_textio& io = *StdTextio;
+  io.Write5(nullptr, conline1, zelkLoad<int32_t>(V2h.value()), kRight, 0);
+  ZelkConstraints pointBounds(1, 3, Zelk::Ascending);
+  io.Write7(nullptr, conline1, ".0 ", &pointBounds, kRight, 0);
+  io.Write6(nullptr, conline1, zelkLoad<double>(V2g.value()), kRight, 0, 0);
+  double tmpv1 = zelkLoad<double>(V2f.value());
+  io.Read12(nullptr, conline1, tmpv1);
+  zelkStore<double>(V2f.value(), tmpv1);
+  zelkStore<double>(V2e.value(), tmpv1);
+  // What is left of the text line is not kept.
+  conline1.deallocate();
   return zelkLoad<double>(V2e.value());
 }
 
