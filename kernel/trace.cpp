@@ -181,12 +181,14 @@ bool ZelkVcdTrace::add(Zelk__s1* signal) {
 
 bool ZelkVcdTrace::add(const ZelkConsole::SignalPart& part) {
   if (!part.signal) return false;
-  // The bytes of the signal's address, the offset and the bounds, then the name.
+  // The bytes of the signal's address, the offset, the number of bounds and the bounds, then
+  // the name: the same key exactly for the same part.
   std::string key;
-  key.reserve(sizeof part.signal + sizeof part.offset + 16 * part.bounds.size() + part.name.size());
+  key.reserve(32 + 16 * part.bounds.size() + part.name.size());
   auto bytes = [&key](const auto& x) { key.append(reinterpret_cast<const char*>(&x), sizeof x); };
   bytes(part.signal);
   bytes(part.offset);
+  bytes(part.bounds.size());
   for (const ZelkConstraints& b : part.bounds) {
     bytes(b.left());
     bytes(b.right());
@@ -698,7 +700,7 @@ void ZelkVcdTrace::netChanged(ZelkNet* net) {
   const uint32_t id = uint32_t(net->id);
   if (id >= m_netByIdSize) return;
   NetVars* nv = m_netById[id];
-  if (nv->dirty) return;  // m_untraced is always
+  if (nv->dirty) return;  // so is m_untraced, always
   nv->dirty = true;
   *m_dirtyEnd++ = nv;  // each net once: m_dirty has room for all
 }

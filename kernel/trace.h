@@ -160,7 +160,7 @@ class ZelkVcdTrace : public ZelkSimObserver {
   bool m_started = false;
   std::vector<ZelkConsole::SignalPart> m_items;  // in the order added
   std::vector<std::string> m_scopes;
-  std::unordered_set<std::string> m_itemKeys;    // signal address and part name
+  std::unordered_set<std::string> m_itemKeys;    // signal address, offset, bounds and part name
   std::vector<Var> m_vars;              // grouped by net, in the order of m_nets
   std::vector<Decl> m_decls;
   std::vector<std::string> m_declScopes;  // the paths of the regions of m_decls
@@ -178,7 +178,7 @@ class ZelkVcdTrace : public ZelkSimObserver {
   int64_t m_lastTime = -1;              // the last "#time" written
   // The digits of the last time stamp, m_stampTime, are kept right-aligned before
   // m_stamp[kStampEnd] (a line break) from m_stampStart, with zeros before them. Time stamps
-  // mostly follow each other by the same step, one digit followed by zeros (10 ns): the next
+  // mostly follow each other by the same step, one digit followed by zeros: the next
   // one is then that digit added at its place (m_stepPlace from the right), with the carry.
   static constexpr int32_t kStampEnd = 20;  // room for the 19 digits of any TIME, and a carry
   char m_stamp[kStampEnd + 24] = {};        // 24 bytes copied from m_stampStart at once
