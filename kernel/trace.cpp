@@ -62,11 +62,26 @@ constexpr CharTable bitTable() {
 constexpr CharTable kLogicChars = logicTable();
 constexpr CharTable kBitChars = bitTable();
 
-// The decimal digits of 0 to 99, two characters each.
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
+// 10^0 to 10^18.
+constexpr uint64_t kPowersOfTen[19] = {1,
+                                       10,
+                                       100,
+                                       1000,
+                                       10000,
+                                       100000,
+                                       1000000,
+                                       10000000,
+                                       100000000,
+                                       1000000000,
+                                       10000000000,
+                                       100000000000,
+                                       1000000000000,
+                                       10000000000000,
+                                       100000000000000,
+                                       1000000000000000,
+                                       10000000000000000,
+                                       100000000000000000,
+                                       1000000000000000000};
 
 std::string enumComment(const std::string& name, const ZelkEnumType* type) {
   const ZelkEnumType* base = type->baseType();
@@ -166,12 +181,14 @@ bool ZelkVcdTrace::add(Zelk__s1* signal) {
 
 bool ZelkVcdTrace::add(const ZelkConsole::SignalPart& part) {
   if (!part.signal) return false;
-  // The bytes of the signal's address, the offset and the bounds, then the name.
+  // The bytes of the signal's address, the offset, the number of bounds and the bounds, then
+  // the name: the same key exactly for the same part.
   std::string key;
-  key.reserve(sizeof part.signal + sizeof part.offset + 16 * part.bounds.size() + part.name.size());
+  key.reserve(32 + 16 * part.bounds.size() + part.name.size());
   auto bytes = [&key](const auto& x) { key.append(reinterpret_cast<const char*>(&x), sizeof x); };
   bytes(part.signal);
   bytes(part.offset);
+  bytes(part.bounds.size());
   for (const ZelkConstraints& b : part.bounds) {
     bytes(b.left());
     bytes(b.right());
@@ -456,58 +473,62 @@ void ZelkVcdTrace::writeHeader(int64_t time) {
   put("$end\n", 5);
 }
 
-namespace {
-// The eight digits of `low` (below 10^8), zeros included, two at a time.
-inline void putEightDigits(char* to, uint32_t low) {
-  const uint32_t upper = low / 10000u, lower = low % 10000u;
-  std::memcpy(to, kDigitPairs + 2 * (upper / 100u), 2);
-  std::memcpy(to + 2, kDigitPairs + 2 * (upper % 100u), 2);
-  std::memcpy(to + 4, kDigitPairs + 2 * (lower / 100u), 2);
-  std::memcpy(to + 6, kDigitPairs + 2 * (lower % 100u), 2);
-}
-}  // namespace
-
 // Out of line: the time step's loop keeps its registers for the variables.
 char* ZelkVcdTrace::writeTime(char* to, int64_t time) {
-  const uint64_t high = uint64_t(time) / 100000000u;  // at most 11 digits
-  if (time < 0 || high == 0 || high != m_timeHigh) return writeTimeAnew(to, time);
+  const int64_t from = m_stampTime;
+  if (from < 0 || time <= from) return writeTimeAnew(to, time);
+  const uint64_t step = uint64_t(time) - uint64_t(from);
+  if (step != m_step && !setStep(step)) return writeTimeAnew(to, time);
+  // The kept digits plus the step's digit at its place, with the carry.
+  char* digit = m_stamp + kStampEnd - 1 - m_stepPlace;
+  int sum = *digit - '0' + m_stepDigit;
+  while (sum > 9) {
+    *digit-- = char('0' + sum - 10);
+    sum = *digit - '0' + 1;
+  }
+  *digit = char('0' + sum);
+  const int32_t start = std::min(m_stampStart, int32_t(digit - m_stamp));
+  m_stampStart = start;
+  m_stampTime = time;
   m_lastTime = time;
-  std::memcpy(to, m_timePrefix, sizeof m_timePrefix);
-  to += m_timePrefixLength;
-  putEightDigits(to, uint32_t(uint64_t(time) - high * 100000000u));
-  to[8] = '\n';
-  return to + 9;
+  to[0] = '#';
+  std::memcpy(to + 1, m_stamp + start, 24);
+  return to + 2 + (kStampEnd - start);
+}
+
+bool ZelkVcdTrace::setStep(uint64_t step) {
+  int32_t place = 0;
+  for (; step % 10 == 0; step /= 10) ++place;
+  if (step > 9) return false;
+  m_step = step * kPowersOfTen[place];
+  m_stepPlace = place;
+  m_stepDigit = int32_t(step);
+  return true;
 }
 
 // Seldom called, and kept out of writeTime so that its registers stay few.
 [[gnu::noinline]] char* ZelkVcdTrace::writeTimeAnew(char* to, int64_t time) {
   m_lastTime = time;
-  if (time >= 100000000) {
-    // A new prefix: "#" and the digits above the last eight, then those eight. Mostly the
-    // next one: the last digit that is not a 9 goes up by one, the 9s after it become 0s.
-    const uint64_t high = uint64_t(time) / 100000000u;
-    const bool next = m_timeHigh != UINT64_MAX && high == m_timeHigh + 1;  // none kept: UINT64_MAX
-    char* digit = m_timePrefix + m_timePrefixLength - 1;
-    if (next)
-      for (; digit > m_timePrefix && *digit == '9'; --digit) *digit = '0';
-    if (next && digit > m_timePrefix) {
-      ++*digit;
-    } else {  // the first, one further on, or one digit more
-      m_timePrefix[0] = '#';
-      m_timePrefixLength =
-          uint8_t(std::to_chars(m_timePrefix + 1, m_timePrefix + sizeof m_timePrefix, high).ptr - m_timePrefix);
-    }
-    m_timeHigh = high;
-    std::memcpy(to, m_timePrefix, sizeof m_timePrefix);
-    to += m_timePrefixLength;
-    putEightDigits(to, uint32_t(uint64_t(time) - high * 100000000u));
-    to[8] = '\n';
-    return to + 9;
+  if (time < 0) {  // not kept
+    m_stampTime = -1;
+    *to++ = '#';
+    to = std::to_chars(to, to + 24, static_cast<long long>(time)).ptr;
+    *to++ = '\n';
+    return to;
   }
-  *to++ = '#';
-  to = std::to_chars(to, to + 24, static_cast<long long>(time)).ptr;
-  *to++ = '\n';
-  return to;
+  std::memset(m_stamp, '0', kStampEnd);
+  m_stamp[kStampEnd] = '\n';
+  char* digit = m_stamp + kStampEnd;
+  uint64_t rest = uint64_t(time);
+  do {
+    *--digit = char('0' + rest % 10);
+    rest /= 10;
+  } while (rest > 0);
+  m_stampStart = int32_t(digit - m_stamp);
+  m_stampTime = time;
+  to[0] = '#';
+  std::memcpy(to + 1, m_stamp + m_stampStart, 24);
+  return to + 2 + (kStampEnd - m_stampStart);
 }
 
 void ZelkVcdTrace::appendTime(int64_t time) {
@@ -679,7 +700,7 @@ void ZelkVcdTrace::netChanged(ZelkNet* net) {
   const uint32_t id = uint32_t(net->id);
   if (id >= m_netByIdSize) return;
   NetVars* nv = m_netById[id];
-  if (nv->dirty) return;  // m_untraced is always
+  if (nv->dirty) return;  // so is m_untraced, always
   nv->dirty = true;
   *m_dirtyEnd++ = nv;  // each net once: m_dirty has room for all
 }

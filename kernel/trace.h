@@ -136,9 +136,10 @@ class ZelkVcdTrace : public ZelkSimObserver {
   // Writes "#time" and a line break at `to` (32 bytes of room), makes it the last time written
   // and returns the end of the text.
   char* writeTime(char* to, int64_t time);
-  // The same for a time without the prefix kept: it sets the prefix first when the time has
-  // more than eight digits.
+  // The same with the digits written anew rather than counted on from the kept ones.
   char* writeTimeAnew(char* to, int64_t time);
+  // Makes `step` the step counted on when it is one digit followed by zeros; else false.
+  bool setStep(uint64_t step);
   // At least n free bytes at the end of the output buffer (written out first when it has
   // fewer), for the caller to fill and then advance m_outAt; null when the trace has stopped.
   char* room(std::size_t n) {
@@ -159,7 +160,7 @@ class ZelkVcdTrace : public ZelkSimObserver {
   bool m_started = false;
   std::vector<ZelkConsole::SignalPart> m_items;  // in the order added
   std::vector<std::string> m_scopes;
-  std::unordered_set<std::string> m_itemKeys;    // signal address and part name
+  std::unordered_set<std::string> m_itemKeys;    // signal address, offset, bounds and part name
   std::vector<Var> m_vars;              // grouped by net, in the order of m_nets
   std::vector<Decl> m_decls;
   std::vector<std::string> m_declScopes;  // the paths of the regions of m_decls
@@ -175,11 +176,17 @@ class ZelkVcdTrace : public ZelkSimObserver {
   NetVars** m_dirtyEnd = nullptr;
   uint64_t m_codeCounter = 0;
   int64_t m_lastTime = -1;              // the last "#time" written
-  // A time is written as its digits above the last eight, which change seldom and are kept
-  // as text ("#" and those digits, m_timePrefixLength bytes), then the last eight.
-  uint64_t m_timeHigh = UINT64_MAX;     // time / 10^8 that m_timePrefix holds; none yet
-  uint8_t m_timePrefixLength = 0;
-  char m_timePrefix[16] = {};
+  // The digits of the last time stamp, m_stampTime, are kept right-aligned before
+  // m_stamp[kStampEnd] (a line break) from m_stampStart, with zeros before them. Time stamps
+  // mostly follow each other by the same step, one digit followed by zeros: the next
+  // one is then that digit added at its place (m_stepPlace from the right), with the carry.
+  static constexpr int32_t kStampEnd = 20;  // room for the 19 digits of any TIME, and a carry
+  char m_stamp[kStampEnd + 24] = {};        // 24 bytes copied from m_stampStart at once
+  int32_t m_stampStart = kStampEnd;
+  int64_t m_stampTime = -1;                 // none kept
+  uint64_t m_step = 0;
+  int32_t m_stepPlace = 0;
+  int32_t m_stepDigit = 0;
   std::string m_line;                   // scratch
   // The text written since the last write to the file, from m_out.data() to m_outAt; room
   // up to m_outEnd (none once the trace has stopped). Written out when full, and by flush()

@@ -394,31 +394,19 @@ class TraceTimeTest : public ::testing::Test {
   std::string m_path;
 };
 
-// Time stamps are written from a kept prefix (the digits above the last eight, counted up by
-// one in place when they are the next) and the last eight digits: each one reads back as its
-// decimal value, across those boundaries and with large times, whether the first change at its
+// A time stamp is mostly the one before plus a step of one digit followed by zeros, counted
+// on in the kept digits: each one reads back as its decimal value, through carries, through a
+// digit more, with other steps between and with large times, whether the first change at its
 // time is a one-character value or a vector.
 TEST_F(TraceTimeTest, EveryTimeStampReadsBackAsItsDecimalValue) {
-  // Digits above the last eight: none, 1, 2 (the next), 9, 10 (the next, one digit more), 11, 19,
-  // 20 (the next, with a carry), then far further on.
-  const std::vector<int64_t> times = {7,
-                                      99999999,
-                                      100000000,
-                                      100000001,
-                                      100000010,
-                                      199999999,
-                                      200000000,
-                                      999999999,
-                                      1000000000,
-                                      1099999990,
-                                      1100000000,
-                                      1999999999,
-                                      2000000000,
-                                      123456789012,
-                                      123456789013,
-                                      100000000000000000,
-                                      100000000000000001,
-                                      4611686018427387904};
+  std::vector<int64_t> times = {7, 17, 27, 99999999, 100000000, 100000007};
+  for (int k = 0; k < 205; ++k) times.push_back(times.back() + 10 * kNs);  // past 1 000 000 000
+  for (int k = 0; k < 4; ++k) times.push_back(times.back() + 300000000);   // 3 * 10^8
+  times.push_back(times.back() + 9900000);                                   // 99 * 10^5
+  times.push_back(times.back() + 10 * kNs);
+  for (int64_t t : {int64_t(123456789012), int64_t(123456789013), int64_t(999999999999999999),
+                    int64_t(1000000000000000000), int64_t(4611686018427387904)})
+    times.push_back(t);
   std::vector<Assignment> steps;
   for (std::size_t k = 0; k < times.size(); ++k)
     steps.push_back({times[k], k % 3 != 1 ? (k % 2 ? 3 : 2) : -1, k % 3 != 0 ? int64_t(k) : INT64_MIN, nullptr});
