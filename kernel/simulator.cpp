@@ -36,12 +36,6 @@ struct TransientScope {
 struct Later {
   bool operator()(const Timed& a, const Timed& b) const { return a.time > b.time; }
 };
-
-// A WAIT FOR 0 (or a negative delay): the process resumes in the next delta cycle.
-struct DeltaWake {
-  Zelk__s7* process;
-  uint32_t generation;
-};
 }  // namespace
 
 struct ZelkSimulator::Impl {
@@ -49,11 +43,8 @@ struct ZelkSimulator::Impl {
   std::vector<Zelk__s2*> drivers;
   std::vector<Zelk__s2*> lateDrivers;     // made after the start: join their nets in the next cycle
   std::vector<Zelk__s7*> lateProcesses;   // registered after the start: first run in the next cycle
-  std::vector<DeltaWake> deltaWakes;
   std::vector<Timed> heap;
   std::vector<ZelkNet*> dirtyNets;        // the other nets whose drivers changed in this cycle
-  std::vector<ZelkNet*> changedNets;      // nets with an event in this cycle
-  std::vector<Zelk__s7*> runList;         // processes to run in this cycle
   std::vector<unsigned char> resolveScratch;
   std::vector<std::unique_ptr<Zelk__s7>> adoptedProcesses;
   std::vector<std::unique_ptr<ZelkWaitInfo>> adoptedWaits;
@@ -225,9 +216,9 @@ void ZelkSimulator::finishElaboration() {
   I.heap.reserve(1024);
   m_deltaDrivers.reserve(I.drivers.size());
   I.dirtyNets.reserve(I.nets.size());
-  I.changedNets.reserve(I.nets.size());
-  I.runList.reserve(m_processes.size());
-  I.deltaWakes.reserve(m_processes.size());
+  m_changedNets.reserve(I.nets.size());
+  m_runList.reserve(m_processes.size());
+  m_deltaWakes.reserve(m_processes.size());
 }
 
 void ZelkSimulator::initialize() {
@@ -285,7 +276,7 @@ inline void ZelkSimulator::wake(Zelk__s7* p, ZelkWaitInfo* fired) {
     for (ZelkWaitInfo* w : p->m_waits) w->setStatus(false);
   ++p->m_waitGeneration;
   p->m_timedWaitPending = false;
-  m_impl->runList.push_back(p);
+  m_runList.push_back(p);
 }
 
 void ZelkSimulator::scheduleTimed(Zelk__s2* driver, int64_t time) { m_impl->pushTimed({time, driver, 0, false}); }
@@ -298,7 +289,7 @@ void ZelkSimulator::processWait(Zelk__s7* process, int64_t delay) {
     globalKernel.error(text.c_str());
   }
   if (delay <= 0) {
-    m_impl->deltaWakes.push_back({process, process->m_waitGeneration});
+    m_deltaWakes.push_back({process, process->m_waitGeneration});
     return;
   }
   int64_t time = ZelkStandardPkg::timeAdd(m_now, delay);
@@ -347,7 +338,7 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
                                                                               ZelkStopReason& reason) {
   Impl& I = *m_impl;
   const bool delta =
-      !m_deltaDrivers.empty() || !I.deltaWakes.empty() || !I.lateProcesses.empty() || !I.lateDrivers.empty();
+      !m_deltaDrivers.empty() || !m_deltaWakes.empty() || !I.lateProcesses.empty() || !I.lateDrivers.empty();
   if (delta) {
     if (++I.deltasAtThisTime > kDeltaLimit) {
       const std::string text = "more than " + std::to_string(kDeltaLimit) + " delta cycles at " +
@@ -566,7 +557,7 @@ void ZelkSimulator::initialValue(ZelkNet& net) {
 inline void ZelkSimulator::noteEvent(ZelkNet* net) {
   net->eventCycle = m_cycle;
   net->lastEventTime = m_now;
-  m_impl->changedNets.push_back(net);
+  m_changedNets.push_back(net);
   if (m_observer && net->traced) m_observer->netChanged(net);
 }
 
@@ -574,13 +565,13 @@ inline void ZelkSimulator::noteEvent(ZelkNet* net) {
 // event, and processes registered since the last cycle.
 [[gnu::always_inline]] inline void ZelkSimulator::wakeProcesses() {
   Impl& I = *m_impl;
-  for (const DeltaWake& w : I.deltaWakes)
+  for (const DeltaWake& w : m_deltaWakes)
     if (w.process->m_waitGeneration == w.generation && w.process->m_timedWaitPending) wake(w.process, nullptr);
-  I.deltaWakes.clear();
+  m_deltaWakes.clear();
   const uint64_t cycle = m_cycle;
   // An armed record that sees an event wakes its process, unless the process said it would
   // only arm the record again (then it stays suspended).
-  for (ZelkNet* net : I.changedNets) {
+  for (ZelkNet* net : m_changedNets) {
     for (ZelkWaitInfo* const record : net->wholeRecords) {
       if (!record->m_armed) continue;
       if (record->m_hinted && !record->mayResume() && !record->m_process->m_timedWaitPending) continue;
@@ -597,14 +588,14 @@ inline void ZelkSimulator::noteEvent(ZelkNet* net) {
       wake(record->m_process, record);
     }
   }
-  I.changedNets.clear();
+  m_changedNets.clear();
   if (!I.lateProcesses.empty()) {
     for (Zelk__s7* p : I.lateProcesses) {
       // Its first run, as at start-up: no wait record of its own is disarmed.
       if (p->m_wakeCycle == m_cycle || p->m_ended) continue;
       p->m_wakeCycle = m_cycle;
       p->m_timedWaitPending = false;
-      I.runList.push_back(p);
+      m_runList.push_back(p);
     }
     I.lateProcesses.clear();
   }
@@ -613,17 +604,16 @@ inline void ZelkSimulator::noteEvent(ZelkNet* net) {
 // Phase 5: every process woken, to its next wait, in registration order. The transient
 // memory of the processes is reclaimed once they have all run.
 inline void ZelkSimulator::runProcesses() {
-  Impl& I = *m_impl;
-  const std::size_t n = I.runList.size();
+  const std::size_t n = m_runList.size();
   if (n == 0) return;
   const auto registeredBefore = [](const Zelk__s7* a, const Zelk__s7* b) { return a->m_index < b->m_index; };
-  if (n > 1 && !std::is_sorted(I.runList.begin(), I.runList.end(), registeredBefore))
-    std::sort(I.runList.begin(), I.runList.end(), registeredBefore);
+  if (n > 1 && !std::is_sorted(m_runList.begin(), m_runList.end(), registeredBefore))
+    std::sort(m_runList.begin(), m_runList.end(), registeredBefore);
   TransientScope scope;
-  Zelk__s7* const* list = I.runList.data();  // no process is queued while they run
+  Zelk__s7* const* list = m_runList.data();  // no process is queued while they run
   for (std::size_t i = 0; i < n && !m_fatal; ++i) runProcess(list[i]);
   m_current = nullptr;
-  I.runList.clear();
+  m_runList.clear();
 }
 
 // Every delta cycle at the current time has run: the observer is told, and the run ends at
@@ -657,11 +647,11 @@ void ZelkSimulator::clearForTests() {
   I.lateDrivers.clear();
   I.lateProcesses.clear();
   m_deltaDrivers.clear();
-  I.deltaWakes.clear();
+  m_deltaWakes.clear();
   I.heap.clear();
   I.dirtyNets.clear();
-  I.changedNets.clear();
-  I.runList.clear();
+  m_changedNets.clear();
+  m_runList.clear();
   I.deltasAtThisTime = 0;
   m_processes.clear();
   m_packages.clear();

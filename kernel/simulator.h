@@ -161,7 +161,15 @@ class ZelkSimulator {
   static inline ZelkSimulator* s_instance = nullptr;  // made on first use, lives until the end
 
   std::unique_ptr<Impl> m_impl;
+  // A WAIT FOR 0 (or a negative delay): the process resumes in the next delta cycle.
+  struct DeltaWake {
+    Zelk__s7* process;
+    uint32_t generation;
+  };
   std::vector<Zelk__s2*> m_deltaDrivers;  // drivers with a zero-delay transaction
+  std::vector<DeltaWake> m_deltaWakes;
+  std::vector<ZelkNet*> m_changedNets;    // nets with an event in this cycle
+  std::vector<Zelk__s7*> m_runList;       // processes to run in this cycle
   static inline uint64_t s_cycle = 0;
   int64_t m_now = 0;
   int32_t m_delta = 0;
