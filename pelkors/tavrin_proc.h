@@ -133,7 +133,7 @@ struct Literal {
 // for a metavalue ('U', 'X', 'Z', 'W', '-' and any code beyond them).
 inline constexpr auto kSignedReading = [] {
   std::array<unsigned char, 256> t{};
-  for (std::size_t c = 0; c < t.size(); ++c) t[c] = c == k0 || c == 6 ? 0 : c == k1 || c == 7 ? 1 : 2;
+  for (std::size_t c = 0; c < t.size(); ++c) t[c] = c == k0 || c == kL ? 0 : c == k1 || c == kH ? 1 : 2;
   return t;
 }();
 
