@@ -29,9 +29,10 @@ struct ZelkNet {
   std::vector<Zelk__s1*> members;        // the signal and the ports collapsed into it
   std::vector<Zelk__s2*> drivers;
   std::vector<Sensitivity> sensitivity;
-  // The same entries split for the scan at an event: the records of whole-value entries, and
-  // the entries of element ranges. Kept by addSensitivity.
-  std::vector<ZelkWaitInfo*> wholeRecords;
+  // The same entries split for the scan at an event: the records of whole-value entries that
+  // may be armed (ZelkWaitInfo::listOnNets keeps it), and the entries of element ranges (kept
+  // by addSensitivity).
+  std::vector<ZelkWaitInfo*> armed;
   std::vector<Sensitivity> rangeEntries;
   std::vector<uint64_t> elementEventCycle;  // per element, kept when hasRangeItems
   // Element attributes ('EVENT, 'LAST_VALUE, 'LAST_EVENT of one element), kept once a signal
@@ -52,8 +53,7 @@ struct ZelkNet {
 
   void addSensitivity(const Sensitivity& s) {
     sensitivity.push_back(s);
-    if (s.whole) wholeRecords.push_back(s.record);
-    else rangeEntries.push_back(s);
+    if (!s.whole) rangeEntries.push_back(s);
   }
   int32_t size() const { return int32_t(value.size()); }
 

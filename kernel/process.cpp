@@ -1,6 +1,9 @@
 #include "kernel/process.h"
 
+#include <algorithm>
 #include <cstdarg>
+
+#include "kernel/net.h"
 
 #include "kernel/signal.h"
 #include "kernel/simulator.h"
@@ -30,6 +33,32 @@ void ZelkWaitInfo::resumesOnlyIf(const Zelk__s1& signal, std::initializer_list<u
   m_conditionSet[m_conditionCount] = set;
   ++m_conditionCount;
   m_hinted = true;
+}
+
+void ZelkWaitInfo::listOnNets() {
+  m_listed = true;
+  for (Binding& b : m_bindings) {
+    if (!b.whole || b.listed) continue;
+    b.listed = true;
+    insertArmed(b.net, this);
+  }
+}
+
+void ZelkWaitInfo::unlistedFrom(const ZelkNet* net) {
+  m_listed = false;
+  for (Binding& b : m_bindings)
+    if (b.net == net && b.listed) {
+      b.listed = false;
+      return;
+    }
+}
+
+void ZelkWaitInfo::insertArmed(ZelkNet* net, ZelkWaitInfo* record) {
+  const auto index = [](const ZelkWaitInfo* r) { return r->m_process ? r->m_process->m_index : -1; };
+  const int32_t key = index(record);
+  auto at = std::upper_bound(net->armed.begin(), net->armed.end(), key,
+                             [&](int32_t k, const ZelkWaitInfo* r) { return k < index(r); });
+  net->armed.insert(at, record);
 }
 
 Zelk__s7::Zelk__s7(const char* file, const char* label, Zelk__s6* region)

@@ -33,6 +33,8 @@ class ZelkWaitInfo {
     ZelkNet* net;
     int32_t lo;
     int32_t hi;
+    bool whole = false;   // the whole value of the net
+    bool listed = false;  // a whole binding in the net's armed list
   };
   const std::vector<Binding>& bindings() const { return m_bindings; }
 
@@ -48,6 +50,18 @@ class ZelkWaitInfo {
   // For a record with hints: false when they say that resuming would do nothing.
   inline bool mayResume() const;
 
+  // The armed list of a net (ZelkNet::armed): the records of its whole-value entries that may
+  // be armed, in registration order of their processes. A record joins the lists of its nets
+  // when it is armed, and leaves one when the net's event finds it disarmed, so that a record
+  // re-armed at every resumption stays listed and the records of the other waits of a process
+  // are not visited at each event.
+  // Joins the lists of the nets of every whole binding not listed yet.
+  void listOnNets();
+  // The scan of `net`'s event found the record disarmed and took it off that net's list.
+  void unlistedFrom(const ZelkNet* net);
+  // Inserts the record in `net`'s list, in registration order.
+  static void insertArmed(ZelkNet* net, ZelkWaitInfo* record);
+
  private:
   friend class Zelk__s1;
   friend class ZelkSimulator;
@@ -57,6 +71,7 @@ class ZelkWaitInfo {
   static constexpr int kMaxConditions = 2;  // mayResume tests two at most
   bool m_armed = false;  // first byte of the record
   bool m_hinted = false;  // resume conditions apply
+  bool m_listed = true;   // every whole binding is listed (see listOnNets)
   uint8_t m_conditionCount = 0;
   Zelk__s7* m_process = nullptr;
   const unsigned char* const* m_conditionValue[kMaxConditions] = {};  // the signals' value pointers
@@ -132,6 +147,7 @@ inline void ZelkWaitInfo::setStatus(bool armed) {
   if (armed == m_armed) return;
   m_armed = armed;
   if (m_process) m_process->m_armedRecords += armed ? 1 : -1;
+  if (armed && !m_listed) listOnNets();
 }
 
 inline bool ZelkWaitInfo::mayResume() const {

@@ -63,8 +63,12 @@ int64_t Zelk__s1::getLastEvent() const {
 void Zelk__s1::bind(ZelkWaitInfo* record, int32_t lo, int32_t hi, bool whole) {
   for (const ZelkWaitInfo::Binding& b : record->m_bindings)
     if (b.net == m_net && b.lo <= lo && b.hi >= hi) return;  // already covered
-  record->m_bindings.push_back({m_net, lo, hi});
+  record->m_bindings.push_back({m_net, lo, hi, whole, false});
   m_net->addSensitivity({record, lo, hi, whole});
+  if (whole) {
+    record->m_listed = false;
+    if (record->m_armed) record->listOnNets();
+  }
   if (!whole) m_net->keepElementEvents();
 }
 

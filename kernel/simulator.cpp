@@ -146,8 +146,9 @@ void ZelkSimulator::collapse(Zelk__s1* formal, Zelk__s1* actual) {
     for (ZelkWaitInfo::Binding& b : s.record->m_bindings)
       if (b.net == from) b.net = into;
   }
+  for (ZelkWaitInfo* record : from->armed) ZelkWaitInfo::insertArmed(into, record);
   from->sensitivity.clear();
-  from->wholeRecords.clear();
+  from->armed.clear();
   from->rangeEntries.clear();
   into->hasRangeItems = into->hasRangeItems || from->hasRangeItems;
   into->elementAttributes = into->elementAttributes || from->elementAttributes;
@@ -572,8 +573,11 @@ inline void ZelkSimulator::noteEvent(ZelkNet* net) {
   // An armed record that sees an event wakes its process, unless the process said it would
   // only arm the record again (then it stays suspended).
   for (ZelkNet* net : m_changedNets) {
-    for (ZelkWaitInfo* const record : net->wholeRecords) {
-      if (!record->m_armed) continue;
+    for (ZelkWaitInfo* const record : net->armed) {
+      if (!record->m_armed) {
+        m_staleNets.push_back(net);  // pruned once the scan is done
+        continue;
+      }
       if (record->m_hinted && !record->mayResume() && !record->m_process->m_timedWaitPending) continue;
       wake(record->m_process, record);
     }
@@ -589,6 +593,7 @@ inline void ZelkSimulator::noteEvent(ZelkNet* net) {
     }
   }
   m_changedNets.clear();
+  if (!m_staleNets.empty()) pruneArmed();
   if (!I.lateProcesses.empty()) {
     for (Zelk__s7* p : I.lateProcesses) {
       // Its first run, as at start-up: no wait record of its own is disarmed.
@@ -603,6 +608,21 @@ inline void ZelkSimulator::noteEvent(ZelkNet* net) {
 
 // Phase 5: every process woken, to its next wait, in registration order. The transient
 // memory of the processes is reclaimed once they have all run.
+// The records the scan found disarmed leave the armed lists of their nets. Those of the
+// processes it woke stay: they are disarmed only until their processes run.
+void ZelkSimulator::pruneArmed() {
+  for (ZelkNet* net : m_staleNets) {
+    auto& list = net->armed;
+    std::size_t kept = 0;
+    for (ZelkWaitInfo* record : list) {
+      if (record->m_armed || record->m_process->m_wakeCycle == m_cycle) list[kept++] = record;
+      else record->unlistedFrom(net);
+    }
+    list.resize(kept);
+  }
+  m_staleNets.clear();
+}
+
 inline void ZelkSimulator::runProcesses() {
   const std::size_t n = m_runList.size();
   if (n == 0) return;
@@ -651,6 +671,7 @@ void ZelkSimulator::clearForTests() {
   I.heap.clear();
   I.dirtyNets.clear();
   m_changedNets.clear();
+  m_staleNets.clear();
   m_runList.clear();
   I.deltasAtThisTime = 0;
   m_processes.clear();

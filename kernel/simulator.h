@@ -149,6 +149,7 @@ class ZelkSimulator {
   // Wakes a process, from the record `fired` (null: its timed wait).
   void wake(Zelk__s7* p, ZelkWaitInfo* fired);
   void settleNet(ZelkNet* net);
+  [[gnu::noinline]] void pruneArmed();
   const unsigned char* drivenValue(const ZelkNet& net, int32_t element, unsigned char& resolved);
   void initialValue(ZelkNet& net);
   void noteEvent(ZelkNet* net);
@@ -169,6 +170,7 @@ class ZelkSimulator {
   std::vector<Zelk__s2*> m_deltaDrivers;  // drivers with a zero-delay transaction
   std::vector<DeltaWake> m_deltaWakes;
   std::vector<ZelkNet*> m_changedNets;    // nets with an event in this cycle
+  std::vector<ZelkNet*> m_staleNets;      // nets whose armed lists hold disarmed records
   std::vector<Zelk__s7*> m_runList;       // processes to run in this cycle
   static inline uint64_t s_cycle = 0;
   int64_t m_now = 0;

@@ -378,6 +378,56 @@ TEST_F(Cycle, ResumeHintsSkipOnlyTheResumptionsThatWouldDoNothing) {
   EXPECT_EQ(timed, (std::vector<int64_t>{10, 20, 30, 40, 50, 60, 70, 80}));
 }
 
+// Processes with several waits on one signal: each event resumes only the process whose armed
+// record sees it, whether the record was armed at every resumption, left disarmed for a while
+// (a timed wait between) or never again (the process ended).
+TEST_F(Cycle, OnlyArmedRecordsSeeEventsAsProcessesMoveBetweenWaits) {
+  Zelk__s1 clk("clk", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  Zelk__s1 x("x", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  Zelk__s2 *dc = nullptr, *dx = nullptr;
+  // clk toggles every 5 ns up to 60 ns; x at 12 and 22 ns.
+  auto* gen = process(":gen", [&](Proc& self) {
+    const int64_t t = sim().now();
+    if (t > 0 && t % (5 * ns) == 0) {
+      dc->valueBuffer()[0] = at(clk) == L0 ? L1 : L0;
+      dc->__f25();
+    }
+    if (t == 12 * ns || t == 22 * ns) {
+      dx->valueBuffer()[0] = at(x) == L0 ? L1 : L0;
+      dx->__f25();
+    }
+    const int64_t next = t < 12 * ns ? std::min<int64_t>(12 * ns, (t / (5 * ns) + 1) * 5 * ns)
+                         : t < 22 * ns ? std::min<int64_t>(22 * ns, (t / (5 * ns) + 1) * 5 * ns)
+                                       : (t / (5 * ns) + 1) * 5 * ns;
+    if (next <= 60 * ns) self.waitFor(next - t);
+  });
+  dc = gen->drive(clk);
+  dx = gen->drive(x);
+  // Three waits in turn: on clk; on clk and x; on clk. It ends after nine resumptions.
+  std::vector<int64_t> a;
+  auto* pa = process(":a", [&](Proc& self) {
+    if (self.resumeState > 0) a.push_back(sim().now() / ns);
+    if (self.resumeState < 9) self.arm(self.resumeState % 3);
+    ++self.resumeState;
+  });
+  clk.__f4(&pa->waits[0]);
+  clk.__f4(&pa->waits[1]);
+  x.__f4(&pa->waits[1]);
+  clk.__f4(&pa->waits[2]);
+  // WAIT ON clk, then WAIT FOR 12 ns, in turn.
+  std::vector<int64_t> c;
+  auto* pc = process(":c", [&](Proc& self) {
+    if (self.resumeState > 0) c.push_back(sim().now() / ns);
+    if (self.resumeState++ % 2 == 0) self.arm();
+    else self.waitFor(12 * ns);
+  });
+  clk.__f4(&pc->waits[0]);
+  sim().runFor(60 * ns);
+  EXPECT_EQ(a, (std::vector<int64_t>{5, 10, 15, 20, 22, 25, 30, 35, 40}));
+  EXPECT_EQ(c, (std::vector<int64_t>{5, 17, 20, 32, 35, 47, 50}));
+  EXPECT_TRUE(pa->hasEnded());
+}
+
 TEST_F(Cycle, AnUnresolvedSignalWithTwoDriversIsAnElaborationError) {
   ZelkArrayType vec("v", "", ZelkStdLogic::Std_ulogic, ZelkStandardPkg::Natural);
   ZelkConstraints b(3, 0, Zelk::Descending);
