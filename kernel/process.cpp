@@ -29,10 +29,16 @@ void ZelkWaitInfo::resumesOnlyIf(const Zelk__s1& signal, std::initializer_list<u
     m_conditionCount = kMaxConditions;
     return;
   }
-  m_conditionValue[m_conditionCount] = &signal.m_value;
+  m_conditionSignal[m_conditionCount] = &signal;
+  m_conditionValue[m_conditionCount] = signal.m_value;
   m_conditionSet[m_conditionCount] = set;
   ++m_conditionCount;
   m_hinted = true;
+}
+
+void ZelkWaitInfo::refreshHints() {
+  if (!m_hinted) return;
+  for (int i = 0; i < m_conditionCount; ++i) m_conditionValue[i] = m_conditionSignal[i]->m_value;
 }
 
 void ZelkWaitInfo::listOnNets() {

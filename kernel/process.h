@@ -49,6 +49,9 @@ class ZelkWaitInfo {
   void resumesOnlyIf(const Zelk__s1& signal, std::initializer_list<unsigned char> values);
   // For a record with hints: false when they say that resuming would do nothing.
   inline bool mayResume() const;
+  // Points the hints at the value bytes of their signals' nets, once ports have joined the nets
+  // of their actuals.
+  void refreshHints();
 
   // The armed list of a net (ZelkNet::armed): the records of its whole-value entries that may
   // be armed, in registration order of their processes. A record joins the lists of its nets
@@ -74,7 +77,8 @@ class ZelkWaitInfo {
   bool m_listed = true;   // every whole binding is listed (see listOnNets)
   uint8_t m_conditionCount = 0;
   Zelk__s7* m_process = nullptr;
-  const unsigned char* const* m_conditionValue[kMaxConditions] = {};  // the signals' value pointers
+  const Zelk__s1* m_conditionSignal[kMaxConditions] = {};
+  const unsigned char* m_conditionValue[kMaxConditions] = {};  // their value bytes (refreshHints)
   uint64_t m_conditionSet[kMaxConditions] = {};
   std::vector<Binding> m_bindings;
 };
@@ -153,10 +157,10 @@ inline void ZelkWaitInfo::setStatus(bool armed) {
 inline bool ZelkWaitInfo::mayResume() const {
   // Called for a hinted record: one or two conditions. Sets hold values below 64 only: a
   // larger value byte is in none of them.
-  const unsigned v0 = **m_conditionValue[0];
+  const unsigned v0 = *m_conditionValue[0];
   if (v0 < 64 && (m_conditionSet[0] >> v0 & 1u)) return true;
   if (m_conditionCount < 2) return false;
-  const unsigned v1 = **m_conditionValue[1];
+  const unsigned v1 = *m_conditionValue[1];
   return v1 < 64 && (m_conditionSet[1] >> v1 & 1u);
 }
 

@@ -213,6 +213,7 @@ void ZelkSimulator::finishElaboration() {
       if (net.slots[i].size != 1 || net.slots[i].offset != int32_t(i)) net.byteElements = false;
     if (net.hasRangeItems) net.elementEventCycle.assign(net.slots.size(), ~uint64_t(0));
     if (net.elementAttributes) net.resetElementHistory();
+    for (const ZelkNet::Sensitivity& s : net.sensitivity) s.record->refreshHints();
   }
   I.heap.reserve(1024);
   m_deltaDrivers.reserve(I.drivers.size());
@@ -275,6 +276,22 @@ inline void ZelkSimulator::wake(Zelk__s7* p, ZelkWaitInfo* fired) {
   if (fired && p->m_armedRecords == 1 && fired->status()) fired->setStatus(false);
   else if (p->m_armedRecords > 0)
     for (ZelkWaitInfo* w : p->m_waits) w->setStatus(false);
+  ++p->m_waitGeneration;
+  p->m_timedWaitPending = false;
+  m_runList.push_back(p);
+}
+
+// Wakes the process of an armed record that sees an event. (A process with an armed record
+// has not ended, nor been woken in this cycle: waking disarms every record of the process.)
+inline void ZelkSimulator::wakeFrom(ZelkWaitInfo* fired) {
+  Zelk__s7* const p = fired->m_process;
+  p->m_wakeCycle = m_cycle;
+  if (p->m_armedRecords == 1) {
+    fired->m_armed = false;
+    p->m_armedRecords = 0;
+  } else {
+    for (ZelkWaitInfo* w : p->m_waits) w->setStatus(false);
+  }
   ++p->m_waitGeneration;
   p->m_timedWaitPending = false;
   m_runList.push_back(p);
@@ -579,7 +596,7 @@ inline void ZelkSimulator::noteEvent(ZelkNet* net) {
         continue;
       }
       if (record->m_hinted && !record->mayResume() && !record->m_process->m_timedWaitPending) continue;
-      wake(record->m_process, record);
+      wakeFrom(record);
     }
     for (const ZelkNet::Sensitivity& s : net->rangeEntries) {
       ZelkWaitInfo* const record = s.record;

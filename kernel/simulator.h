@@ -148,6 +148,7 @@ class ZelkSimulator {
   void runProcess(Zelk__s7* p);
   // Wakes a process, from the record `fired` (null: its timed wait).
   void wake(Zelk__s7* p, ZelkWaitInfo* fired);
+  void wakeFrom(ZelkWaitInfo* fired);
   void settleNet(ZelkNet* net);
   [[gnu::noinline]] void pruneArmed();
   const unsigned char* drivenValue(const ZelkNet& net, int32_t element, unsigned char& resolved);
