@@ -428,6 +428,33 @@ TEST_F(Cycle, OnlyArmedRecordsSeeEventsAsProcessesMoveBetweenWaits) {
   EXPECT_TRUE(pa->hasEnded());
 }
 
+// A hint given on a port before the port joins its actual's net reads the actual's value.
+TEST_F(Cycle, AResumeHintOnAPortFollowsItsActual) {
+  Zelk__s6 child{false, "child", "leaf", "a", nullptr, Zelk::ArchitectureBlock, 0};
+  top.addChild(&child);
+  Zelk__s1 port("p", ZelkStdLogic::Std_ulogic, &child, Zelk::PortIn, ZelkSA::charToMem(L0));
+  Zelk__s1 clk("clk", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  std::vector<int64_t> resumed;
+  auto* p = process(":rising", [&](Proc& self) {
+    if (self.resumeState++ > 0) resumed.push_back(sim().now() / ns);
+    self.arm();
+  });
+  port.__f4(&p->waits[0]);
+  p->waits[0].resumesOnlyIf(port, {L1});
+  child.connectSig("P", &clk, nullptr, nullptr);
+  Zelk__s2* dc = nullptr;
+  auto* gen = process(":gen", [&](Proc& self) {
+    if (sim().now() > 0) {
+      dc->valueBuffer()[0] = at(clk) == L0 ? L1 : L0;
+      dc->__f25();
+    }
+    self.waitFor(5 * ns);
+  });
+  dc = gen->drive(clk);
+  sim().runFor(30 * ns);
+  EXPECT_EQ(resumed, (std::vector<int64_t>{5, 15, 25}));
+}
+
 TEST_F(Cycle, AnUnresolvedSignalWithTwoDriversIsAnElaborationError) {
   ZelkArrayType vec("v", "", ZelkStdLogic::Std_ulogic, ZelkStandardPkg::Natural);
   ZelkConstraints b(3, 0, Zelk::Descending);
