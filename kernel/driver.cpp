@@ -71,12 +71,14 @@ void Zelk__s2::assignNow(int32_t firstElem, int32_t count) {
         --m_pendingTimed;
       }
     }
+    noteQuiet();
   }
   if (!m_deltaQueued) queueForNextDelta();
 }
 
 void Zelk__s2::queueForNextDelta() {
   m_deltaQueued = true;
+  m_quietByte = false;
   ZelkSimulator::instance().queueDelta(this);
 }
 
@@ -134,6 +136,7 @@ void Zelk__s2::__f24(int32_t offset, int32_t count, int64_t delay) {
     if (wave.empty()) ++m_pendingTimed;
     wave.push_back({t, v});
   }
+  noteQuiet();
   m_lastCount = last - offset + 1;
   sim.scheduleTimed(this, t);
 }
@@ -161,4 +164,5 @@ void Zelk__s2::__f17(int64_t reject, int64_t) {
     if (dropFrom < keepFrom) wave.erase(wave.begin() + std::ptrdiff_t(dropFrom), wave.begin() + std::ptrdiff_t(keepFrom));
     if (wave.empty()) --m_pendingTimed;
   }
+  noteQuiet();
 }

@@ -159,14 +159,19 @@ class Zelk__s2 {
   // value and cause no event: none is scheduled (most assignments of a design are of this kind,
   // so for one-byte values the test is made here, inline; assignWhole does it for the others).
   void __f25() {
-    if (m_wholeSize != 1 || m_pendingTimed != 0) return assignWhole();
     // A one-byte value (std_ulogic, BIT, BOOLEAN, an enumeration), the usual case, here; the
     // queueing last, as a tail call, so that this path saves no registers.
-    const unsigned char next = m_buffer.data()[0];
-    if (!m_deltaQueued && m_driving.data()[0] == next) return;
-    m_delta.data()[0] = next;
-    m_deltaAll = true;  // over any partial assignment made before in this cycle
-    if (!m_deltaQueued) queueForNextDelta();
+    if (m_quietByte) {
+      const unsigned char next = m_buffer.data()[0];
+      if (m_driving.data()[0] == next) return;
+      m_delta.data()[0] = next;
+      m_deltaAll = true;  // over any partial assignment made before in this cycle
+      return queueForNextDelta();
+    }
+    if (m_wholeSize != 1 || m_pendingTimed != 0) return assignWhole();
+    // Queued already in this cycle: the new value replaces the queued one.
+    m_delta.data()[0] = m_buffer.data()[0];
+    m_deltaAll = true;
   }
   void __f26() { __f25(); }
 
@@ -184,7 +189,10 @@ class Zelk__s2 {
   // After the driving and delta values are (re)sized: the size that __f25's fast path copies.
   void noteSized() {
     m_wholeSize = !m_driving.empty() && m_delta.size() == m_driving.size() ? uint32_t(m_driving.size()) : 0;
+    noteQuiet();
   }
+  // After m_wholeSize, m_pendingTimed or m_deltaQueued changed.
+  void noteQuiet() { m_quietByte = m_wholeSize == 1 && m_pendingTimed == 0 && !m_deltaQueued; }
   Zelk__s7* m_process;
   Zelk__s1* m_signal;
   std::vector<unsigned char> m_buffer;   // the design's new value, laid out as the signal
@@ -200,6 +208,7 @@ class Zelk__s2 {
   int32_t m_deltaLo = INT32_MAX, m_deltaHi = -1;  // elements with a value in m_delta
   uint32_t m_flags = 0;
   bool m_deltaQueued = false;
+  bool m_quietByte = false;              // one byte, sized, nothing queued nor pending (noteQuiet)
   bool m_deltaAll = false;               // every element has a value in m_delta
   bool m_declared = false;
 };

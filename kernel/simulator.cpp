@@ -392,6 +392,7 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
   if (!I.lateDrivers.empty()) attachLateDrivers();
   for (Zelk__s2* d : m_deltaDrivers) {
     d->m_deltaQueued = false;
+    d->noteQuiet();
     ZelkNet* net = d->m_signal->m_net;
     const int32_t lo = d->m_deltaLo, hi = d->m_deltaHi;
     d->m_deltaLo = INT32_MAX;
@@ -463,6 +464,7 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
       lo = std::min(lo, e);
       hi = e;
     }
+    d->noteQuiet();
     if (hi >= 0) I.markDirty(net, lo, hi);
   }
 }

@@ -102,6 +102,56 @@ TEST_F(Waveforms, ShortPulseVanishesThroughInertialDelayAndPassesThroughTranspor
   EXPECT_EQ(wide, (std::vector<std::pair<int64_t, unsigned char>>{{100 * ps, L1}, {250 * ps, L0}}));
 }
 
+// Whole zero-delay assignments of a one-byte signal, mixed with timed ones: a zero-delay
+// assignment of the value already driven still deletes a pending transaction, and of two in one
+// cycle the last one counts.
+TEST_F(Engine, ZeroDelayAssignmentsOfOneByteAgainstPendingTransactions) {
+  Zelk__s1 s("s", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  Zelk__s2* d = nullptr;
+  auto assign = [&](unsigned char v) {
+    d->valueBuffer()[0] = v;
+    d->__f25();
+  };
+  auto* p = process(":driver", [&](Proc& self) {
+    switch (self.resumeState++) {
+      case 0:  // '1' after 10 ns, then '0' (the value driven now) at 2 ns: nothing happens
+        d->valueBuffer()[0] = L1;
+        d->__f24(0, 1, 10 * ns);
+        self.waitFor(2 * ns);
+        return;
+      case 1:
+        assign(L0);
+        self.waitFor(18 * ns);  // 20 ns
+        return;
+      case 2:  // '1' then 'X' in one cycle: 'X'
+        assign(L1);
+        assign(X);
+        self.waitFor(10 * ns);  // 30 ns
+        return;
+      case 3:  // 'X' again, then '0' after 5 ns, then '1' at once: '1' now, the '0' deleted
+        assign(X);
+        d->valueBuffer()[0] = L0;
+        d->__f24(0, 1, 5 * ns);
+        assign(L1);
+        self.waitFor(10 * ns);  // 40 ns
+        return;
+      default:  // the driver is back to '1' with nothing pending: 'Z' then '1' in one cycle
+        assign(Z);
+        assign(L1);
+        return;
+    }
+  });
+  d = p->drive(s);
+  std::vector<std::pair<int64_t, unsigned char>> events;
+  auto* watch = process(":watch", [&](Proc& self) {
+    if (s.__f2()) events.emplace_back(sim().now() / ns, at(s));
+    self.arm();
+  });
+  s.__f4(&watch->waits[0]);
+  sim().runFor(50 * ns);
+  EXPECT_EQ(events, (std::vector<std::pair<int64_t, unsigned char>>{{20, X}, {30, L1}}));
+}
+
 TEST_F(Engine, ResolutionOfSeveralDrivers) {
   LogicPackage pkg;
   struct Case {
