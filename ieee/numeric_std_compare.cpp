@@ -34,6 +34,20 @@ const RelationTexts kTexts[6] = {
 
 #undef ZELK_NSTD_TEXTS
 
+// The number that the n elements at p (1 <= n <= 63, the leftmost the most significant) stand
+// for, as SIGNED or UNSIGNED; false when one of them is not '0', '1', 'L' or 'H' (the codes
+// 2, 3, 6 and 7: exactly the bytes b with b & 0xFA == 2, their low bit the value).
+bool binaryNumber(const unsigned char* p, int32_t n, bool isSigned, int64_t& number) {
+  uint64_t bits = 0;
+  for (int32_t k = 0; k < n; ++k) {
+    if ((p[k] & 0xFAu) != 2u) return false;
+    bits = bits << 1 | (p[k] & 1u);
+  }
+  if (isSigned && (bits >> (n - 1) & 1u)) bits |= ~uint64_t(0) << n;
+  number = int64_t(bits);
+  return true;
+}
+
 }  // namespace
 
 bool Ieee_numeric_std::relate(Relation op, bool isSigned, const unsigned char* a, const ZelkConstraints* ab,
@@ -56,6 +70,20 @@ bool Ieee_numeric_std::compareVectors(Relation op, bool isSigned, Zelk__s4& lLef
   ZelkType* const type = typeOf(isSigned);
   const int32_t ln = lb->length();
   const int32_t rn = rb->length();
+  // Operands of '0', '1', 'L' and 'H' that fit a 64-bit number: the steps below compare the
+  // numbers they stand for, and report nothing.
+  int64_t a0, b0;
+  if (ln >= 1 && rn >= 1 && ln <= 63 && rn <= 63 && binaryNumber(l, ln, isSigned, a0) &&
+      binaryNumber(r, rn, isSigned, b0)) {
+    switch (op) {
+      case Relation::Greater: return a0 > b0;
+      case Relation::Less: return a0 < b0;
+      case Relation::LessEqual: return a0 <= b0;
+      case Relation::GreaterEqual: return a0 >= b0;
+      case Relation::Equal: return a0 == b0;
+      case Relation::NotEqual: return a0 != b0;
+    }
+  }
   setInt(lLeft, ln - 1);
   setInt(rLeft, rn - 1);
   const int32_t n = FG(ln, rn);

@@ -26,6 +26,36 @@ struct LiteralCodes {
 
 }  // namespace
 
+// literalEquality for the other lengths: the elements gathered into a number, sign-extended and
+// compared with the literal's.
+int literalEqualityGathered(const unsigned char* v, int32_t n, const Literal& literal) {
+  if (n > 32) return -1;
+  uint64_t bits = 0;
+  bool binary = true;
+  int32_t i = 0;
+  for (; i + 8 <= n; i += 8) binary = gather8(v + i, bits) && binary;
+  if (i + 4 <= n) {
+    binary = gather4(v + i, bits) && binary;
+    i += 4;
+  }
+  if (i < n && n >= 4) {
+    // The last one to three elements: the four elements ending with them, the last ones kept.
+    uint64_t tail = 0;
+    binary = gather4(v + n - 4, tail) && binary;
+    bits = bits << (n - i) | (tail & ((uint64_t(1) << (n - i)) - 1));
+    i = n;
+  }
+  unsigned seen = 0;
+  for (; i < n; ++i) {
+    const unsigned a = kSignedReading[v[i]];
+    seen |= a;
+    bits = bits << 1 | (a & 1u);
+  }
+  if (!binary || (seen & 2u)) return -1;
+  const int64_t value = n == 0 ? 0 : int64_t(bits << (64 - n)) >> (64 - n);
+  return value == literal.value ? 1 : 0;
+}
+
 bool signedEquals(const unsigned char* v, const ZelkConstraints* bounds, const Literal& literal) {
   const LiteralCodes lit(literal.text, literal.length);
   return IeeeStd_logic_signed->Equal221(v, bounds, lit.codes, &lit.bounds);

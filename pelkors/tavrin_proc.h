@@ -123,10 +123,21 @@ struct Literal {
     uint64_t bits = 0;
     while (length < 32 && text[length] != '\0') bits = bits << 1 | (text[length++] == '1' ? 1u : 0u);
     value = length == 0 ? 0 : int64_t(bits << (64 - length)) >> (64 - length);
+    // Its first and last two, four or eight elements (as many as literalEquality reads at a
+    // time for its length) as the low bits of the element bytes, the first element in the
+    // lowest byte; elements that overlap count in both.
+    const int32_t w = length >= 8 ? 8 : length >= 4 ? 4 : 2;
+    if (length >= 2 && length <= 16) {
+      for (int32_t i = 0; i < w; ++i) {
+        head |= uint64_t(text[i] == '1' ? 1 : 0) << (8 * i);
+        tail |= uint64_t(text[length - w + i] == '1' ? 1 : 0) << (8 * i);
+      }
+    }
   }
   const char* text;
   int32_t length = 0;
   int64_t value = 0;
+  uint64_t head = 0, tail = 0;
 };
 
 // How an element code reads in a SIGNED comparison: 0 for '0' and 'L', 1 for '1' and 'H', 2
@@ -137,13 +148,24 @@ inline constexpr auto kSignedReading = [] {
   return t;
 }();
 
+// The four (eight) element bytes at p in one word, the first in the lowest byte; and whether
+// each of them is '0', '1', 'L' or 'H': those four codes (2, 3, 6, 7) are exactly the
+// bytes b with b & 0xFA == 0x02, and their low bit is their value.
+inline uint32_t load2(const unsigned char* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
+inline uint32_t load4(const unsigned char* p) {
+  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+inline uint64_t load8(const unsigned char* p) { return load4(p) | uint64_t(load4(p + 4)) << 32; }
+inline bool binary2(uint32_t w) { return (w & 0xfafau) == 0x0202u; }
+inline bool binary4(uint32_t w) { return (w & 0xfafafafau) == 0x02020202u; }
+inline bool binary8(uint64_t w) { return (w & 0xfafafafafafafafaull) == 0x0202020202020202ull; }
+
 // The four (eight) elements at p as four (eight) bits shifted into `bits`, the leftmost the
-// most significant; false when one of them is not '0', '1', 'L' or 'H'. Those four codes (2, 3,
-// 6, 7) are exactly the bytes b with b & 0xFA == 0x02, and their low bit is their value.
+// most significant; false when one of them is not '0', '1', 'L' or 'H'.
 inline bool gather4(const unsigned char* p, uint64_t& bits) {
-  const uint32_t w = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+  const uint32_t w = load4(p);
   bits = bits << 4 | (((uint64_t(w & 0x01010101u) * 0x08040201u) >> 24) & 0xfu);
-  return (w & 0xfafafafau) == 0x02020202u;
+  return binary4(w);
 }
 inline bool gather8(const unsigned char* p, uint64_t& bits) {
   const bool low = gather4(p, bits);
@@ -155,33 +177,28 @@ inline bool gather8(const unsigned char* p, uint64_t& bits) {
 // nothing): both sign-extended to the longer length (a null operand reads 0), they are equal
 // when they stand for the same number. 1 or 0; -1 when an element is a metavalue, which only
 // the operator itself may judge (and report), and for more than 32 elements, which the
-// operator compares.
+// operator compares. Elements as many as the literal's, 2 to 16 of them, are compared here a
+// word at a time (numbers of one length are equal when their bits are); other lengths go to
+// literalEqualityGathered, out of line.
+int literalEqualityGathered(const unsigned char* v, int32_t n, const Literal& literal);
 inline int literalEquality(const unsigned char* v, int32_t n, const Literal& literal) {
-  if (n > 32) return -1;
-  uint64_t bits = 0;
-  bool binary = true;
-  int32_t i = 0;
-  for (; i + 8 <= n; i += 8) binary = gather8(v + i, bits) && binary;
-  if (i + 4 <= n) {
-    binary = gather4(v + i, bits) && binary;
-    i += 4;
+  if (n != literal.length || n < 2 || n > 16) return literalEqualityGathered(v, n, literal);
+  uint64_t first, last;
+  if (n >= 8) {
+    first = load8(v);
+    last = load8(v + n - 8);
+    if (!binary8(first) || !binary8(last)) return -1;
+  } else if (n >= 4) {
+    first = load4(v);
+    last = load4(v + n - 4);
+    if (!binary4(uint32_t(first)) || !binary4(uint32_t(last))) return -1;
+  } else {
+    first = load2(v);
+    last = load2(v + n - 2);
+    if (!binary2(uint32_t(first)) || !binary2(uint32_t(last))) return -1;
   }
-  if (i < n && n >= 4) {
-    // The last one to three elements: the four elements ending with them, the last ones kept.
-    uint64_t tail = 0;
-    binary = gather4(v + n - 4, tail) && binary;
-    bits = bits << (n - i) | (tail & ((uint64_t(1) << (n - i)) - 1));
-    i = n;
-  }
-  unsigned seen = 0;
-  for (; i < n; ++i) {
-    const unsigned a = kSignedReading[v[i]];
-    seen |= a;
-    bits = bits << 1 | (a & 1u);
-  }
-  if (!binary || (seen & 2u)) return -1;
-  const int64_t value = n == 0 ? 0 : int64_t(bits << (64 - n)) >> (64 - n);
-  return value == literal.value ? 1 : 0;
+  constexpr uint64_t kValueBits = 0x0101010101010101;
+  return (first & kValueBits) == literal.head && (last & kValueBits) == literal.tail ? 1 : 0;
 }
 
 // STD_LOGIC_SIGNED "=" and "/=" of the elements at `v`, with the bounds `bounds`, and a literal,

@@ -1,4 +1,5 @@
 // STD.TEXTIO line output: WRITELINE and the WRITE procedures of the predefined types.
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -8,6 +9,19 @@
 namespace {
 constexpr unsigned char LEFT = 1;  // SIDE'POS(LEFT); RIGHT is 0
 constexpr int32_t ERROR = 2;
+
+// The decimal image of `value`, as "%lld" writes it, ending at `end` (20 bytes before it hold
+// any int64_t); returns where it starts.
+char* decimalImage(int64_t value, char* end) {
+  uint64_t magnitude = value < 0 ? 0 - uint64_t(value) : uint64_t(value);
+  char* p = end;
+  do {
+    *--p = char('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) *--p = '-';
+  return p;
+}
 }  // namespace
 
 void Std_textio::appendField(ZelkAccessVar& L, const char* image, int32_t count, unsigned char JUSTIFIED,
@@ -67,9 +81,12 @@ void Std_textio::Write4(Zelk__s7*, ZelkAccessVar& L, unsigned char VALUE, unsign
 }
 
 // WRITE(L, VALUE : INTEGER, JUSTIFIED, FIELD): the decimal image.
+// The image is the one of ZelkIntegerType::toString, made here without a string object.
 void Std_textio::Write5(Zelk__s7*, ZelkAccessVar& L, int32_t VALUE, unsigned char JUSTIFIED, int32_t FIELD) {
-  ZelkString image = ZelkStandardPkg::Integer->toString(VALUE);
-  appendField(L, image, int32_t(image.length()), JUSTIFIED, FIELD, getBuffer1);
+  char digits[24];
+  char* const end = digits + sizeof digits;
+  const char* image = decimalImage(VALUE, end);
+  appendField(L, image, int32_t(end - image), JUSTIFIED, FIELD, getBuffer1);
 }
 
 // WRITE(L, VALUE : REAL, JUSTIFIED, FIELD, DIGITS)
@@ -84,6 +101,17 @@ void Std_textio::Write6(Zelk__s7*, ZelkAccessVar& L, double VALUE, unsigned char
       appendField(L, image, length, JUSTIFIED, FIELD, getBuffer2);
       return;
     }
+  }
+  // A whole number from 1 up to 1e15 in magnitude: the shortest image that reads back as the
+  // same REAL has no fraction and no exponent, so ZelkFloatType::toString gives its decimal
+  // digits; they are made here without the trials of that search.
+  const double magnitude = std::fabs(VALUE);
+  if (magnitude >= 1.0 && magnitude < 1e15 && VALUE == std::trunc(VALUE)) {
+    char digits[24];
+    char* const end = digits + sizeof digits;
+    const char* image = decimalImage(int64_t(VALUE), end);
+    appendField(L, image, int32_t(end - image), JUSTIFIED, FIELD, getBuffer2);
+    return;
   }
   ZelkString image = ZelkStandardPkg::Real->toString(VALUE);
   appendField(L, image, int32_t(image.length()), JUSTIFIED, FIELD, getBuffer2);

@@ -77,6 +77,59 @@ TEST_F(NumericStd, VectorComparisonsAreNumericAfterWidening) {
   }
 }
 
+// The two-vector operators against the steps they stand for, carried out with the package's
+// own pieces: a null operand or a metavalue after TO_01 gives the warning and the fixed answer;
+// otherwise both are RESIZEd to the longer length and compared by UNSIGNED_/SIGNED_EQUAL,
+// _LESS and _LESS_OR_EQUAL. Every pair of operands of '0', '1', 'L', 'H' and metavalues, null,
+// of lengths up to beyond 64 and of both directions.
+TEST_F(NumericStd, VectorComparisonsAreTheStepwiseOperator) {
+  const std::vector<std::string> texts = operandTexts();
+  for (const Operator& o : kOperators) {
+    for (bool isSigned : {false, true}) {
+      NS& p = ns();
+      auto stepwise = [&](const Vec& l, const Vec& r) {
+        const int32_t ln = l.bounds.length(), rn = r.bounds.length();
+        if (ln < 1 || rn < 1) {
+          globalKernel.report(nullText(o).c_str(), 1);
+          return o.failure;
+        }
+        ZelkConstraints ab, bb, wab, wbb;
+        const unsigned char* a = isSigned ? p.Ggb(&ab, l.data(), l.b(), 1) : p.Gg3(&ab, l.data(), l.b(), 1);
+        const unsigned char* b = isSigned ? p.Ggb(&bb, r.data(), r.b(), 1) : p.Gg3(&bb, r.data(), r.b(), 1);
+        if (a[0] == 1 || b[0] == 1) {
+          globalKernel.report(metaText(o).c_str(), 1);
+          return o.failure;
+        }
+        const int32_t n = std::max(ln, rn);
+        const unsigned char* wa = isSigned ? p.GcK(&wab, a, &ab, n) : p.GcT(&wab, a, &ab, n);
+        const unsigned char* wb = isSigned ? p.GcK(&wbb, b, &bb, n) : p.GcT(&wbb, b, &bb, n);
+        const bool equal = isSigned ? p.FbN(wa, &wab, wb, &wbb) : p.Fbw(wa, &wab, wb, &wbb);
+        const bool less = isSigned ? p.Fcj(wa, &wab, wb, &wbb) : p.Fc2(wa, &wab, wb, &wbb);
+        const bool lessEqual = isSigned ? p.Fdr(wa, &wab, wb, &wbb) : p.Fd8(wa, &wab, wb, &wbb);
+        EXPECT_EQ(lessEqual, less || equal);
+        return o.holds(less ? -1 : equal ? 0 : 1);
+      };
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        // L against every R: the answers, and the reports made on the way.
+        std::vector<Vec> rs;
+        for (std::size_t j = 0; j < texts.size(); ++j) rs.push_back((i * j) % 3 ? Asc(texts[j]) : V(texts[j]));
+        const Vec l = i % 2 ? Asc(texts[i]) : V(texts[i]);
+        std::vector<bool> got, want;
+        const auto gotReports = reportsOf([&] {
+          for (const Vec& r : rs) got.push_back(rel(isSigned ? o.ss : o.uu, l, r));
+        });
+        const auto wantReports = reportsOf([&] {
+          for (const Vec& r : rs) want.push_back(stepwise(l, r));
+        });
+        for (std::size_t j = 0; j < texts.size(); ++j)
+          EXPECT_EQ(got[j], want[j]) << texts[i] << " " << o.name << " " << texts[j] << (isSigned ? " (SIGNED)" : "");
+        EXPECT_EQ(gotReports, wantReports) << texts[i] << " " << o.name << (isSigned ? " (SIGNED)" : "");
+        recycle();
+      }
+    }
+  }
+}
+
 TEST_F(NumericStd, ComparisonsWithIntegersAreNumericWhateverTheIntegersSize) {
   struct Case {
     int32_t i;

@@ -33,6 +33,16 @@ TEST_F(NumericStd, ToUnsignedAndToSigned) {
       {false, INT_MAX, 31, rep('1', 31), false},
       {false, INT_MAX, 40, rep('0', 9) + rep('1', 31), false},
       {false, 1000, 9, "111101000", true},  // 1000 needs ten bits
+      {false, 0x5555, 16, "0101010101010101", false},
+      {false, 65535, 16, rep('1', 16), false},
+      {false, 65536, 16, rep('0', 16), true},
+      {false, 1, 31, rep('0', 30) + "1", false},
+      {false, INT_MAX, 30, rep('1', 30), true},
+      {false, 1 << 30, 32, "01" + rep('0', 30), false},
+      // Below NATURAL'LOW (no caller can pass it): the loop of the function, as written.
+      {false, -1, 4, "0001", false},
+      {false, -6, 5, "00110", false},
+      {false, INT_MIN, 33, "01" + rep('0', 31), false},
       {true, 32767, 16, "0" + rep('1', 15), false},
       {true, -32768, 16, "1" + rep('0', 15), false},
       {true, 32768, 16, "1" + rep('0', 15), true},

@@ -239,6 +239,29 @@ inline std::string randomBits(std::mt19937& rng, int n) {
   return s;
 }
 
+// Operand texts: short cases by hand, then longer ones around the word sizes, of '0', '1', 'L'
+// and 'H', some with one metavalue somewhere.
+inline std::vector<std::string> operandTexts() {
+  std::vector<std::string> t = {"",     "0",    "1",    "L",    "H",    "X",    "U",    "-",    "Z",
+                                "W",    "01",   "10",   "11",   "HL",   "0000", "1111", "1000", "0111",
+                                "1H0L", "0X01", "10Z1", "W000", "000-", "LLLL", "HHHH", "H000", "L111",
+                                "1111111111111111", "0000000000000001", "L111111111111111", "H000000000000000"};
+  std::mt19937 rng(2024);
+  const char* const bits = "01LH";
+  const char* const meta = "UXZW-";
+  for (int n : {7, 8, 9, 15, 16, 17, 30, 31, 32, 33, 63, 64, 65, 100}) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += bits[rng() % 4];
+    t.push_back(s);
+    s[rng() % std::size_t(n)] = meta[rng() % 5];
+    t.push_back(s);
+  }
+  t.push_back(std::string(64, '1'));
+  t.push_back("1" + std::string(63, '0'));
+  t.push_back(std::string(65, '1'));
+  return t;
+}
+
 // Each test runs as if inside a process: its transient memory is reclaimed afterwards.
 class NumericStd : public ::testing::Test {
  protected:

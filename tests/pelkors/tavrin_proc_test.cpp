@@ -63,7 +63,8 @@ void expectSame(const Reference& got, const Reference& want, const std::string& 
 // Whole vectors of both directions and slices of a descending vector, against literals of the
 // same, a shorter and a longer length: sign extension on either side, 'L' and 'H', metavalues
 // anywhere (they go to the operator, which warns), null operands, vectors of 32 elements and
-// longer, and a literal past 32 characters.
+// longer, a literal past 32 characters, and vectors as long as the literal (2 to 16 elements
+// are compared a word at a time) that differ in the first, a middle or the last element.
 TEST_F(LiteralComparisonTest, VectorsAndSlicesCompareAsTheSignedOperators) {
   const char* const vectors[] = {"", "0", "1", "L", "H", "X", "U", "01", "10", "11", "1000001", "0000001",
                                  "1111111", "LHLLLLH", "100000X", "Z000001", "0-", "0110", "1110", "W1",
@@ -71,9 +72,14 @@ TEST_F(LiteralComparisonTest, VectorsAndSlicesCompareAsTheSignedOperators) {
                                  "0100", "H00L", "010X", "X010", "10100", "1111L", "0000-", "00000000",
                                  "1000000U", "W0000000", "011110000", "100000000001", "000000000000W",
                                  "11111111111111111111111111111111", "01111111111111111111111111111111",
-                                 "1111111111111111111111111111111111111111", "0000000000000000000000000000000000000001"};
+                                 "1111111111111111111111111111111111111111", "0000000000000000000000000000000000000001",
+                                 "01000", "0L0H0", "0100000000", "00000000000", "0000000000L", "101010101010101",
+                                 "1111111111111110", "1111111111111X10", "1111111111111111L", "01H0", "0000", "010",
+                                 "1H0", "01X", "H1"};
   constexpr Literal literals[] = {"", "0", "1", "00", "11", "01", "10", "1000001", "0000001", "11000001",
-                                  "0000000000000000", "1111111111111111", "111111111111111111111111111111111111"};
+                                  "0000000000000000", "1111111111111111", "111111111111111111111111111111111111",
+                                  "010", "110", "0110", "0000", "0100", "01000", "10100", "011110000", "00000000000", "100000000001",
+                                  "0000000000001", "101010101010101", "1111111111111110", "11111111111111111"};
   for (const char* text : vectors) {
     const std::vector<unsigned char> v = codes(text);
     const int32_t n = int32_t(v.size());

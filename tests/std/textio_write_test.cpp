@@ -5,7 +5,9 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "std/textio.h"
 
@@ -164,6 +166,36 @@ TEST_F(TextioWrite, Real) {
   EXPECT_EQ(big.size(), 301u + 3u);
   EXPECT_EQ(big.substr(0, 2), "10");
   EXPECT_EQ(big.substr(big.size() - 3), ".00");
+}
+
+// WRITE of an INTEGER, and of a REAL with DIGITS 0, gives the image of the type's toString for
+// every kind of value: whole numbers on both sides of the bounds of the short path (1 and
+// 1e15 in magnitude), fractions, signed zeros, values beyond 2**53, infinities and NaN.
+TEST_F(TextioWrite, ImagesAsTheTypesGiveThem) {
+  std::vector<int32_t> integers = {0, 1, -1, 9, 10, -10, 99, 100, 2147483647, INT32_MIN, INT32_MIN + 1};
+  for (int64_t p = 1; p <= 1000000000; p *= 10)
+    for (int64_t d : {-1, 0, 1}) integers.push_back(int32_t(p + d)), integers.push_back(int32_t(-p - d));
+  for (int32_t v : integers) {
+    SCOPED_TRACE(v);
+    EXPECT_EQ(written(kNull, [&](ZelkAccessVar& L) { StdTextio->Write5(nullptr, L, v, RIGHT, 0); }),
+              ZelkStandardPkg::Integer->toString(v).str());
+  }
+
+  std::vector<double> reals = {1.0, -1.0, 0.0, -0.0, 0.5, -0.5, 0.999999999, 1.0000000000000002, 2.5, 1e15,
+                               -1e15, 999999999999999.0, -999999999999999.0, 999999999999999.5, 1e15 + 2,
+                               9007199254740993.0, 1e300, -1e-300, 5e-324, 1e-4, 123456789012345.0,
+                               std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN(), 4294967296.0, -2147483648.0};
+  for (double p = 1; p < 1e16; p *= 10)
+    for (double d : {-1.0, 0.0, 1.0, 0.25}) reals.push_back(p + d), reals.push_back(-p - d);
+  for (double p = 1; p < 1e16; p *= 2) reals.push_back(p + 1), reals.push_back(p - 1), reals.push_back(-p);
+  for (double v : reals) {
+    SCOPED_TRACE(v);
+    EXPECT_EQ(written(kNull, [&](ZelkAccessVar& L) { StdTextio->Write6(nullptr, L, v, RIGHT, 0, 0); }),
+              ZelkStandardPkg::Real->toString(v).str());
+    EXPECT_EQ(written("x", [&](ZelkAccessVar& L) { StdTextio->Write6(nullptr, L, v, LEFT, 24, 0); }),
+              "x" + (ZelkStandardPkg::Real->toString(v).str() + std::string(24, ' ')).substr(0, 24));
+  }
 }
 
 TEST_F(TextioWrite, Time) {
