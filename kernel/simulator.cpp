@@ -11,19 +11,11 @@
 #include "kernel/process.h"
 #include "kernel/region.h"
 #include "kernel/signal.h"
+#include "kernel/time_queue.h"
 
 namespace {
 // A zero-delay loop that never lets time advance is reported as a fatal error.
 constexpr int32_t kDeltaLimit = 100000;
-
-// An entry of the time queue: a driver with transactions due, or a process's timed wait.
-struct Timed {
-  int64_t time;
-  void* object;
-  uint32_t generation;
-  bool isProcess;
-};
-static_assert(sizeof(Timed) <= 24);
 
 // Transient memory obtained by the processes run inside the scope is reclaimed when it ends.
 struct TransientScope {
@@ -32,10 +24,6 @@ struct TransientScope {
   TransientScope(const TransientScope&) = delete;
   TransientScope& operator=(const TransientScope&) = delete;
 };
-
-struct Later {
-  bool operator()(const Timed& a, const Timed& b) const { return a.time > b.time; }
-};
 }  // namespace
 
 struct ZelkSimulator::Impl {
@@ -43,7 +31,7 @@ struct ZelkSimulator::Impl {
   std::vector<Zelk__s2*> drivers;
   std::vector<Zelk__s2*> lateDrivers;     // made after the start: join their nets in the next cycle
   std::vector<Zelk__s7*> lateProcesses;   // registered after the start: first run in the next cycle
-  std::vector<Timed> heap;
+  ZelkTimeQueue heap;
   std::vector<ZelkNet*> dirtyNets;        // the other nets whose drivers changed in this cycle
   std::vector<unsigned char> resolveScratch;
   std::vector<std::unique_ptr<Zelk__s7>> adoptedProcesses;
@@ -60,10 +48,6 @@ struct ZelkSimulator::Impl {
       net->dirtyLo = std::min(net->dirtyLo, lo);
       net->dirtyHi = std::max(net->dirtyHi, hi);
     }
-  }
-  void pushTimed(const Timed& t) {
-    heap.push_back(t);
-    std::push_heap(heap.begin(), heap.end(), Later{});
   }
 };
 
@@ -297,7 +281,9 @@ inline void ZelkSimulator::wakeFrom(ZelkWaitInfo* fired) {
   m_runList.push_back(p);
 }
 
-void ZelkSimulator::scheduleTimed(Zelk__s2* driver, int64_t time) { m_impl->pushTimed({time, driver, 0, false}); }
+void ZelkSimulator::scheduleTimed(Zelk__s2* driver, int64_t time) {
+  m_impl->heap.push(ZelkTimeQueue::forDriver(time, driver));
+}
 
 void ZelkSimulator::processWait(Zelk__s7* process, int64_t delay) {
   if (!process) return;
@@ -307,11 +293,13 @@ void ZelkSimulator::processWait(Zelk__s7* process, int64_t delay) {
     globalKernel.error(text.c_str());
   }
   if (delay <= 0) {
+    process->m_timedWaitTime = INT64_MIN;
     m_deltaWakes.push_back({process, process->m_waitGeneration});
     return;
   }
-  int64_t time = ZelkStandardPkg::timeAdd(m_now, delay);
-  m_impl->pushTimed({time, process, process->m_waitGeneration, true});
+  const int64_t time = ZelkStandardPkg::timeAdd(m_now, delay);
+  process->m_timedWaitTime = time;
+  m_impl->heap.push(ZelkTimeQueue::forProcess(time, process));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -368,11 +356,11 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
     ++m_delta;
   } else {
     const bool idle = I.heap.empty();
-    if (idle || (bounded && I.heap.front().time > until)) {
+    if (idle || (bounded && I.heap.top().time > until)) {
       reason = idle ? ZelkStopReason::Idle : ZelkStopReason::TimeReached;
       return CycleKind::None;
     }
-    const int64_t next = I.heap.front().time;
+    const int64_t next = I.heap.top().time;
     if (next != m_now && m_observer) m_observer->timeStepDone(m_now);
     m_now = next;
     m_delta = 0;
@@ -441,16 +429,17 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
   }
   m_deltaDrivers.clear();
   if (!timeStep) return;
-  while (!I.heap.empty() && I.heap.front().time == m_now) {
-    const Timed t = I.heap.front();
-    std::pop_heap(I.heap.begin(), I.heap.end(), Later{});
-    I.heap.pop_back();
-    if (t.isProcess) {
-      auto* p = static_cast<Zelk__s7*>(t.object);
-      if (p->m_waitGeneration == t.generation && p->m_timedWaitPending) wake(p, nullptr);
+  while (!I.heap.empty() && I.heap.top().time == m_now) {
+    const ZelkTimeQueue::Entry t = I.heap.top();
+    I.heap.pop();
+    if (t.isProcess()) {
+      // The process's timed wait ends now unless it was overtaken (an older wait's entry; a
+      // newer one at this same time wakes it once).
+      Zelk__s7* const p = t.process();
+      if (p->m_timedWaitPending && p->m_timedWaitTime == m_now) wake(p, nullptr);
       continue;
     }
-    auto* d = static_cast<Zelk__s2*>(t.object);
+    Zelk__s2* const d = t.driver();
     if (d->m_pendingTimed == 0) continue;
     ZelkNet* net = d->m_signal->m_net;
     int32_t lo = INT32_MAX, hi = -1;

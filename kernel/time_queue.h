@@ -1,0 +1,85 @@
+// The time queue: the drivers with timed transactions and the processes with timed waits, each
+// at the time it is due, earliest first.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class Zelk__s2;
+class Zelk__s7;
+
+// A binary heap on the times. Entries due at the same time leave it in an order fixed by the
+// history of pushes and pops (that order decides in which order the nets of one time step change,
+// and so the order of their lines in a trace): the sift-up on push, and on pop the hole moved
+// down to a leaf along the earlier child (the right one on a tie) and the last entry sifted up
+// from there.
+class ZelkTimeQueue {
+ public:
+  // A driver or a process (tagged in the low bit) and its time.
+  struct Entry {
+    int64_t time;
+    uintptr_t object;
+
+    bool isProcess() const { return (object & 1u) != 0; }
+    Zelk__s2* driver() const { return reinterpret_cast<Zelk__s2*>(object); }
+    Zelk__s7* process() const { return reinterpret_cast<Zelk__s7*>(object & ~uintptr_t(1)); }
+  };
+  static Entry forDriver(int64_t time, Zelk__s2* d) { return {time, reinterpret_cast<uintptr_t>(d)}; }
+  static Entry forProcess(int64_t time, Zelk__s7* p) { return {time, reinterpret_cast<uintptr_t>(p) | 1u}; }
+
+  bool empty() const { return m_size == 0; }
+  std::size_t size() const { return m_size; }
+  const Entry& top() const { return m_entries[0]; }
+  void clear() { m_size = 0; }
+  void reserve(std::size_t n) {
+    if (n > m_entries.size()) m_entries.resize(n);
+  }
+
+  void push(const Entry& e) {
+    if (m_size == m_entries.size()) grow();
+    Entry* const h = m_entries.data();
+    std::size_t hole = m_size++;
+    while (hole > 0) {
+      const std::size_t parent = (hole - 1) / 2;
+      if (h[parent].time <= e.time) break;
+      h[hole] = h[parent];
+      hole = parent;
+    }
+    h[hole] = e;
+  }
+
+  // Removes the earliest entry (the queue is not empty).
+  void pop() {
+    const std::size_t len = --m_size;  // entries left
+    if (len == 0) return;
+    Entry* const h = m_entries.data();
+    const Entry last = h[len];
+    std::size_t hole = 0;
+    std::size_t child = 0;
+    while (child < (len - 1) / 2) {
+      child = 2 * (child + 1);
+      if (h[child].time > h[child - 1].time) --child;
+      h[hole] = h[child];
+      hole = child;
+    }
+    if ((len & 1) == 0 && child == (len - 2) / 2) {
+      child = 2 * (child + 1);
+      h[hole] = h[child - 1];
+      hole = child - 1;
+    }
+    while (hole > 0) {
+      const std::size_t parent = (hole - 1) / 2;
+      if (h[parent].time <= last.time) break;
+      h[hole] = h[parent];
+      hole = parent;
+    }
+    h[hole] = last;
+  }
+
+ private:
+  [[gnu::noinline]] void grow() { m_entries.resize(m_entries.size() * 2 + 16); }
+
+  std::vector<Entry> m_entries;  // the first m_size hold the heap
+  std::size_t m_size = 0;
+};
