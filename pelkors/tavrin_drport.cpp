@@ -61,6 +61,8 @@ void Pelkor_tavrin_tavrin_v_drport_do_out_p::reset() {
   renewLine(message, "message");
 }
 
+// The rising-edge branches that run on a port access alone (DEN or DWE high) are kept out of
+// line: the edges without an access, nearly all of them, then save few registers.
 void Pelkor_tavrin_tavrin_v_drport_do_out_p::execute() {
   T& a = *arch;
   if (bit(a.gsr_in) == k1) {
@@ -68,57 +70,73 @@ void Pelkor_tavrin_tavrin_v_drport_do_out_p::execute() {
     assignVec(D_daddr_in_lat, kZeros, 7);
     assignVec(D_do_out, kZeros, 16);
   } else if (rising(a.dclk_in)) {
-    if (bit(a.den_in) == k1) {
-      valid_daddr.value()[0] = a.FM(a.daddr_in.value(), a.daddr_in.constraints()) ? 1 : 0;
-      if (valid_daddr.value()[0]) {
-        setInt(address, a.Fb(a.daddr_in.value(), a.daddr_in.constraints()));
-        if (undefinedAddress(intOf(address))) {
-          ZelkConstraints textBounds;
-          const char* text = a.F1i(&textBounds, a.daddr_in.value(), a.daddr_in.constraints());
-          writeText(this, message, " Invalid Input Warning : The DADDR ");
-          StdTextio->Write7(this, message, text, &textBounds, 0, 0);
-          writeText(this, message, "  is not defined. The data in this location is invalid.");
-          reportLine(message, 1);
-        }
-      }
-      // A transfer in flight: no new DRDY until it has left the pipeline.
-      const bool busy = bit(a.drdy_out_tmp1) == k1 || bit(a.drdy_out_tmp2) == k1 || bit(a.drdy_out_tmp3) == k1;
-      assignBit(D_drdy_out_tmp1, busy ? k0 : k1);
-      assignVec(D_daddr_in_lat, a.daddr_in.value(), 7);
-    } else {
+    if (bit(a.den_in) == k1)
+      enabledAccess();
+    else
       assignBit(D_drdy_out_tmp1, k0);
-    }
     assignBit(D_drdy_out_tmp2, bit(a.drdy_out_tmp1));
     assignBit(D_drdy_out_tmp3, bit(a.drdy_out_tmp2));
     assignBit(D_drdy_out, bit(a.drdy_out_tmp3));
     if (bit(a.drdy_out_tmp3) == k1) assignVec(D_do_out, a.do_out_rdtmp.value(), 16);
 
-    if (bit(a.dwe_in) == k1 && bit(a.den_in) == k1) {
-      if (valid_daddr.value()[0]) {
-        // dr_sram(address) <= di_in. An address outside the register file is reported and the
-        // write skipped; the checks below still run.
-        const int32_t adr = intOf(address);
-        if (ZelkBaseArrayType::isIndexInRange(64, 87, Zelk::Ascending, adr)) {
-          assignElements(D_dr_sram, (adr - 64) * 16, a.di_in.value(), 16, 16);
-        } else {
-          ZelkBaseArrayType::printErrorForIndexCheck(64, 87, Zelk::Ascending, adr);
-        }
-      }
-      writeChecks();
-    }
+    if (bit(a.dwe_in) == k1 && bit(a.den_in) == k1) registerWrite();
 
     // Sequence-mode pulses of a write to 41h (the address on the port, not the latched one).
     if (sliceEquals(a.daddr_in, 6, 0, "1000001") && bit(a.dwe_in) == k1 && bit(a.den_in) == k1) {
-      ZelkConstraints mode(13, 12, Zelk::Descending);
-      const bool changed = IeeeStd_logic_signed->notEqual245(a.di_in.value() + 2, &mode, a.cfg_reg1.value() + 2, &mode);
-      assignBit(D_seq_reset, changed ? k1 : k0);
-      assignBit(D_seq_en_drp, sliceDiffers(a.di_in, 13, 12, "11") ? k1 : k0);
+      sequenceModeWrite();
     } else {
       assignBit(D_seq_reset, k0);
       assignBit(D_seq_en_drp, k0);
     }
   }
   W0.setStatus(true);
+}
+
+// den_in = '1' on a rising edge: the address checked and latched, DRDY started.
+void Pelkor_tavrin_tavrin_v_drport_do_out_p::enabledAccess() {
+  T& a = *arch;
+  valid_daddr.value()[0] = a.FM(a.daddr_in.value(), a.daddr_in.constraints()) ? 1 : 0;
+  if (valid_daddr.value()[0]) {
+    setInt(address, a.Fb(a.daddr_in.value(), a.daddr_in.constraints()));
+    if (undefinedAddress(intOf(address))) {
+      ZelkConstraints textBounds;
+      const char* text = a.F1i(&textBounds, a.daddr_in.value(), a.daddr_in.constraints());
+      writeText(this, message, " Invalid Input Warning : The DADDR ");
+      StdTextio->Write7(this, message, text, &textBounds, 0, 0);
+      writeText(this, message, "  is not defined. The data in this location is invalid.");
+      reportLine(message, 1);
+    }
+  }
+  // A transfer in flight: no new DRDY until it has left the pipeline.
+  const bool busy = bit(a.drdy_out_tmp1) == k1 || bit(a.drdy_out_tmp2) == k1 || bit(a.drdy_out_tmp3) == k1;
+  assignBit(D_drdy_out_tmp1, busy ? k0 : k1);
+  assignVec(D_daddr_in_lat, a.daddr_in.value(), 7);
+}
+
+// dwe_in = '1' and den_in = '1' on a rising edge: the register write and its checks.
+void Pelkor_tavrin_tavrin_v_drport_do_out_p::registerWrite() {
+  T& a = *arch;
+  if (valid_daddr.value()[0]) {
+    // dr_sram(address) <= di_in. An address outside the register file is reported and the
+    // write skipped; the checks below still run.
+    const int32_t adr = intOf(address);
+    if (ZelkBaseArrayType::isIndexInRange(64, 87, Zelk::Ascending, adr)) {
+      assignElements(D_dr_sram, (adr - 64) * 16, a.di_in.value(), 16, 16);
+    } else {
+      ZelkBaseArrayType::printErrorForIndexCheck(64, 87, Zelk::Ascending, adr);
+    }
+  }
+  writeChecks();
+}
+
+// A write to 41h: seq_reset when the sequence mode (bits 13:12) changes, seq_en_drp unless the
+// new mode is "11".
+void Pelkor_tavrin_tavrin_v_drport_do_out_p::sequenceModeWrite() {
+  T& a = *arch;
+  ZelkConstraints mode(13, 12, Zelk::Descending);
+  const bool changed = IeeeStd_logic_signed->notEqual245(a.di_in.value() + 2, &mode, a.cfg_reg1.value() + 2, &mode);
+  assignBit(D_seq_reset, changed ? k1 : k0);
+  assignBit(D_seq_en_drp, sliceDiffers(a.di_in, 13, 12, "11") ? k1 : k0);
 }
 
 // The checks of a register write against the register map (W1 to W11). They read the

@@ -22,6 +22,10 @@ class Pelkor_tavrin_tavrin_v_drport_do_out_p : public Zelk__s7 {
  private:
   // The checks of a register write, in their order; each only reports.
   void writeChecks();
+  // Branches of a rising edge with a port access (see execute).
+  [[gnu::noinline]] void enabledAccess();
+  [[gnu::noinline]] void registerWrite();
+  [[gnu::noinline]] void sequenceModeWrite();
 
   Pelkor_tavrin_tavrin_v* arch;
   ZelkWaitInfo W0;  // dclk_in, gsr_in
