@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "kernel/hot_list.h"
+
 class Zelk__s1;
 class Zelk__s2;
 class Zelk__s6;
@@ -168,11 +170,11 @@ class ZelkSimulator {
     Zelk__s7* process;
     uint32_t generation;
   };
-  std::vector<Zelk__s2*> m_deltaDrivers;  // drivers with a zero-delay transaction
-  std::vector<DeltaWake> m_deltaWakes;
-  std::vector<ZelkNet*> m_changedNets;    // nets with an event in this cycle
-  std::vector<ZelkNet*> m_staleNets;      // nets whose armed lists hold disarmed records
-  std::vector<Zelk__s7*> m_runList;       // processes to run in this cycle
+  ZelkHotList<Zelk__s2*> m_deltaDrivers;  // drivers with a zero-delay transaction
+  ZelkHotList<DeltaWake> m_deltaWakes;
+  ZelkHotList<ZelkNet*> m_changedNets;    // nets with an event in this cycle
+  ZelkHotList<ZelkNet*> m_staleNets;      // nets whose armed lists hold disarmed records
+  ZelkHotList<Zelk__s7*> m_runList;       // processes to run in this cycle
   static inline uint64_t s_cycle = 0;
   int64_t m_now = 0;
   int32_t m_delta = 0;

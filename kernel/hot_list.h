@@ -1,0 +1,52 @@
+// A list the simulation cycle appends to on its hot paths (the drivers queued for the next delta
+// cycle, the nets with an event, the processes to run): the append is inline and its growth out
+// of line, so that the code around an append keeps its registers.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <type_traits>
+
+template <typename T>
+class ZelkHotList {
+  static_assert(std::is_trivially_copyable_v<T>);
+
+ public:
+  ZelkHotList() = default;
+  ZelkHotList(const ZelkHotList&) = delete;
+  ZelkHotList& operator=(const ZelkHotList&) = delete;
+
+  void push_back(const T& value) {
+    if (m_end == m_capacity) grow();
+    *m_end++ = value;
+  }
+  T* begin() { return m_storage.get(); }
+  T* end() { return m_end; }
+  const T* begin() const { return m_storage.get(); }
+  const T* end() const { return m_end; }
+  T* data() { return m_storage.get(); }
+  T& operator[](std::size_t i) { return m_storage[i]; }
+  T& back() { return m_end[-1]; }
+  std::size_t size() const { return std::size_t(m_end - m_storage.get()); }
+  bool empty() const { return m_end == m_storage.get(); }
+  void clear() { m_end = m_storage.get(); }
+  void reserve(std::size_t n) {
+    if (n > std::size_t(m_capacity - m_storage.get())) reallocate(n);
+  }
+
+ private:
+  [[gnu::noinline]] void grow() { reallocate(std::max<std::size_t>(16, 2 * std::size_t(m_capacity - m_storage.get()))); }
+  void reallocate(std::size_t capacity) {
+    const std::size_t n = size();
+    std::unique_ptr<T[]> storage(new T[capacity]);
+    std::copy(m_storage.get(), m_end, storage.get());
+    m_storage = std::move(storage);
+    m_end = m_storage.get() + n;
+    m_capacity = m_storage.get() + capacity;
+  }
+
+  std::unique_ptr<T[]> m_storage;
+  T* m_end = nullptr;
+  T* m_capacity = nullptr;
+};
