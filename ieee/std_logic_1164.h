@@ -176,13 +176,13 @@ class Ieee_std_logic_1164 : public Zelk__s6 {
   bool G6w(Zelk__s1* signal, int32_t, int32_t offset) {
     if (!signal->__f2()) return false;
     if ((signal->value()[offset] | 4) != 7) return false;  // '1'
-    return (signal->__f3()[offset] | 4) == 6;              // '0'
+    return (signal->lastValueAtEvent()[offset] | 4) == 6;  // '0'
   }
   // falling_edge: s'EVENT AND To_X01(s) = '0' AND To_X01(s'LAST_VALUE) = '1'
   bool G6C(Zelk__s1* signal, int32_t, int32_t offset) {
     if (!signal->__f2()) return false;
     if ((signal->value()[offset] | 4) != 6) return false;  // '0'
-    return (signal->__f3()[offset] | 4) == 7;              // '1'
+    return (signal->lastValueAtEvent()[offset] | 4) == 7;  // '1'
   }
 
   // ---- Is_X ----------------------------------------------------------------------------------

@@ -51,6 +51,8 @@ class Zelk__s1 : public ZelkDeclaration {
   unsigned char* value() const { return m_value; }
   // 'EVENT of the whole signal in the current delta cycle.
   bool __f2() const { return m_net && m_net->eventCycle == ZelkSimulator::currentCycle(); }
+  // 'LAST_VALUE while 'EVENT is true (the net has had an event, so its last value is kept).
+  const unsigned char* lastValueAtEvent() const { return m_net->lastValue.data(); }
   // 'LAST_VALUE: bytes laid out as value().
   const unsigned char* __f3() const {
     if (!m_net || m_net->lastValue.size() != m_net->value.size()) return m_value;
@@ -174,6 +176,19 @@ class Zelk__s2 {
     m_deltaAll = true;
   }
   void __f26() { __f25(); }
+  // The same as writing a one-byte `value` at valueBuffer() and calling __f25(). Passed by
+  // value, the byte lets the caller keep what it loaded: when nothing is scheduled, no byte is
+  // stored (the buffer is written before each assignment, so nothing reads it afterwards).
+  void assignByte(unsigned char value) {
+    if (m_quietByte) {
+      if (m_driving.data()[0] == value) return;
+      m_delta.data()[0] = value;
+      m_deltaAll = true;
+      return queueForNextDelta();
+    }
+    m_buffer.data()[0] = value;
+    __f25();
+  }
 
   Zelk__s1* signal() const { return m_signal; }
   Zelk__s7* process() const { return m_process; }

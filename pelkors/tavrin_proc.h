@@ -36,10 +36,7 @@ inline Zelk__s2* newDriver(Zelk__s7* process, Zelk__s1& signal) {
 }
 
 // signal <= value, zero delay, for the whole signal.
-inline void assignBit(Zelk__s2* driver, unsigned char value) {
-  driver->valueBuffer()[0] = value;
-  driver->__f25();
-}
+inline void assignBit(Zelk__s2* driver, unsigned char value) { driver->assignByte(value); }
 inline void assignInt(Zelk__s2* driver, int32_t value) {
   zelkStore<int32_t>(driver->valueBuffer(), value);
   driver->__f25();

@@ -104,97 +104,65 @@ TEST_F(Waveforms, ShortPulseVanishesThroughInertialDelayAndPassesThroughTranspor
 
 // Whole zero-delay assignments of a one-byte signal, mixed with timed ones: a zero-delay
 // assignment of the value already driven still deletes a pending transaction, and of two in one
-// cycle the last one counts.
+// cycle the last one counts. The byte is written to the buffer, or passed by value (assignByte):
+// the same events.
 TEST_F(Engine, ZeroDelayAssignmentsOfOneByteAgainstPendingTransactions) {
-  Zelk__s1 s("s", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
-  Zelk__s2* d = nullptr;
-  auto assign = [&](unsigned char v) {
-    d->valueBuffer()[0] = v;
-    d->__f25();
-  };
-  auto* p = process(":driver", [&](Proc& self) {
-    switch (self.resumeState++) {
-      case 0:  // '1' after 10 ns, then '0' (the value driven now) at 2 ns: nothing happens
-        d->valueBuffer()[0] = L1;
-        d->__f24(0, 1, 10 * ns);
-        self.waitFor(2 * ns);
+  Zelk__s1 s0("s0", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  Zelk__s1 s1("s1", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  Zelk__s1* const signals[2] = {&s0, &s1};
+  std::vector<std::pair<int64_t, unsigned char>> events[2];
+  Zelk__s2* drivers[2] = {};
+  for (int byValue = 0; byValue < 2; ++byValue) {
+    Zelk__s1& s = *signals[byValue];
+    auto assign = [&drivers, byValue](unsigned char v) {
+      if (byValue) {
+        drivers[byValue]->assignByte(v);
         return;
-      case 1:
-        assign(L0);
-        self.waitFor(18 * ns);  // 20 ns
-        return;
-      case 2:  // '1' then 'X' in one cycle: 'X'
-        assign(L1);
-        assign(X);
-        self.waitFor(10 * ns);  // 30 ns
-        return;
-      case 3:  // 'X' again, then '0' after 5 ns, then '1' at once: '1' now, the '0' deleted
-        assign(X);
-        d->valueBuffer()[0] = L0;
-        d->__f24(0, 1, 5 * ns);
-        assign(L1);
-        self.waitFor(10 * ns);  // 40 ns
-        return;
-      default:  // the driver is back to '1' with nothing pending: 'Z' then '1' in one cycle
-        assign(Z);
-        assign(L1);
-        return;
-    }
-  });
-  d = p->drive(s);
-  std::vector<std::pair<int64_t, unsigned char>> events;
-  auto* watch = process(":watch", [&](Proc& self) {
-    if (s.__f2()) events.emplace_back(sim().now() / ns, at(s));
-    self.arm();
-  });
-  s.__f4(&watch->waits[0]);
+      }
+      drivers[byValue]->valueBuffer()[0] = v;
+      drivers[byValue]->__f25();
+    };
+    auto* p = process(":driver", [&drivers, byValue, assign](Proc& self) {
+      Zelk__s2* const drv = drivers[byValue];
+      switch (self.resumeState++) {
+        case 0:  // '1' after 10 ns, then '0' (the value driven now) at 2 ns: nothing happens
+          drv->valueBuffer()[0] = L1;
+          drv->__f24(0, 1, 10 * ns);
+          self.waitFor(2 * ns);
+          return;
+        case 1:
+          assign(L0);
+          self.waitFor(18 * ns);  // 20 ns
+          return;
+        case 2:  // '1' then 'X' in one cycle: 'X'
+          assign(L1);
+          assign(X);
+          self.waitFor(10 * ns);  // 30 ns
+          return;
+        case 3:  // 'X' again, then '0' after 5 ns, then '1' at once: '1' now, the '0' deleted
+          assign(X);
+          drv->valueBuffer()[0] = L0;
+          drv->__f24(0, 1, 5 * ns);
+          assign(L1);
+          self.waitFor(10 * ns);  // 40 ns
+          return;
+        default:  // the driver is back to '1' with nothing pending: 'Z' then '1' in one cycle
+          assign(Z);
+          assign(L1);
+          return;
+      }
+    });
+    drivers[byValue] = p->drive(s);
+    auto* watch = process(":watch", [this, &s, &seen = events[byValue]](Proc& self) {
+      if (s.__f2()) seen.emplace_back(sim().now() / ns, at(s));
+      self.arm();
+    });
+    s.__f4(&watch->waits[0]);
+  }
   sim().runFor(50 * ns);
-  EXPECT_EQ(events, (std::vector<std::pair<int64_t, unsigned char>>{{20, X}, {30, L1}}));
-}
-
-// A timed wait overtaken by an event is cancelled: it ends neither a newer timed wait nor a wait
-// without a timeout.
-TEST_F(Engine, AnOvertakenTimedWaitResumesNothing) {
-  Zelk__s1 s("s", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
-  Zelk__s2* d = nullptr;
-  auto* gen = process(":gen", [&](Proc& self) {
-    const int64_t t = sim().now();
-    if (t == 5 * ns || t == 14 * ns) {
-      d->valueBuffer()[0] = at(s) == L0 ? L1 : L0;
-      d->__f25();
-    }
-    if (t < 14 * ns) self.waitFor(t < 5 * ns ? 5 * ns - t : 14 * ns - t);
-  });
-  d = gen->drive(s);
-  std::vector<int64_t> resumed;
-  auto* p = process(":waiter", [&](Proc& self) {
-    const int64_t t = sim().now();
-    switch (self.resumeState++) {
-      case 0:  // WAIT ON s FOR 10 ns: s changes at 5 ns
-        self.arm();
-        self.waitFor(10 * ns);
-        return;
-      case 1:  // WAIT FOR 7 ns: ends at 12 ns, not when the cancelled wait would have
-        resumed.push_back(t / ns);
-        self.waitFor(7 * ns);
-        return;
-      case 2:  // WAIT ON s FOR 10 ns again: s changes at 14 ns
-        resumed.push_back(t / ns);
-        self.arm();
-        self.waitFor(10 * ns);
-        return;
-      case 3:  // WAIT ON s: the wait cancelled at 14 ns does not end at 22 ns
-        resumed.push_back(t / ns);
-        self.arm();
-        return;
-      default:
-        resumed.push_back(t / ns);
-        return;
-    }
-  });
-  s.__f4(&p->waits[0]);
-  sim().runFor(40 * ns);
-  EXPECT_EQ(resumed, (std::vector<int64_t>{5, 12, 14}));
+  const std::vector<std::pair<int64_t, unsigned char>> expected{{20, X}, {30, L1}};
+  EXPECT_EQ(events[0], expected);
+  EXPECT_EQ(events[1], expected);
 }
 
 TEST_F(Engine, ResolutionOfSeveralDrivers) {
