@@ -165,6 +165,51 @@ TEST_F(Engine, ZeroDelayAssignmentsOfOneByteAgainstPendingTransactions) {
   EXPECT_EQ(events[1], expected);
 }
 
+// A timed wait overtaken by an event is cancelled: it ends neither a newer timed wait nor a wait
+// without a timeout.
+TEST_F(Engine, AnOvertakenTimedWaitResumesNothing) {
+  Zelk__s1 s("s", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  Zelk__s2* d = nullptr;
+  auto* gen = process(":gen", [&](Proc& self) {
+    const int64_t t = sim().now();
+    if (t == 5 * ns || t == 14 * ns) {
+      d->valueBuffer()[0] = at(s) == L0 ? L1 : L0;
+      d->__f25();
+    }
+    if (t < 14 * ns) self.waitFor(t < 5 * ns ? 5 * ns - t : 14 * ns - t);
+  });
+  d = gen->drive(s);
+  std::vector<int64_t> resumed;
+  auto* p = process(":waiter", [&](Proc& self) {
+    const int64_t t = sim().now();
+    switch (self.resumeState++) {
+      case 0:  // WAIT ON s FOR 10 ns: s changes at 5 ns
+        self.arm();
+        self.waitFor(10 * ns);
+        return;
+      case 1:  // WAIT FOR 7 ns: ends at 12 ns, not when the cancelled wait would have
+        resumed.push_back(t / ns);
+        self.waitFor(7 * ns);
+        return;
+      case 2:  // WAIT ON s FOR 10 ns again: s changes at 14 ns
+        resumed.push_back(t / ns);
+        self.arm();
+        self.waitFor(10 * ns);
+        return;
+      case 3:  // WAIT ON s: the wait cancelled at 14 ns does not end at 22 ns
+        resumed.push_back(t / ns);
+        self.arm();
+        return;
+      default:
+        resumed.push_back(t / ns);
+        return;
+    }
+  });
+  s.__f4(&p->waits[0]);
+  sim().runFor(40 * ns);
+  EXPECT_EQ(resumed, (std::vector<int64_t>{5, 12, 14}));
+}
+
 TEST_F(Engine, ResolutionOfSeveralDrivers) {
   LogicPackage pkg;
   struct Case {
