@@ -18,7 +18,9 @@ void ZelkWaitInfo::initialize(Zelk__s7* process) {
 
 void ZelkWaitInfo::resumesOnlyIf(const Zelk__s1& signal, std::initializer_list<unsigned char> values) {
   uint64_t set = 0;
-  bool checkable = signal.size() == 1 && m_conditionCount < kMaxConditions && (m_hinted || m_conditionCount == 0);
+  const auto* type = dynamic_cast<const ZelkEnumType*>(signal.type());
+  bool checkable = type && type->baseType()->literalCount() <= 64 && signal.size() == 1 &&
+                   m_conditionCount < kMaxConditions && (m_hinted || m_conditionCount == 0);
   for (unsigned char v : values) {
     if (v < 64) set |= uint64_t(1) << v;
     else checkable = false;

@@ -39,12 +39,12 @@ class ZelkWaitInfo {
   const std::vector<Binding>& bindings() const { return m_bindings; }
 
   // A hint from the process: resumed through this record, it does nothing but arm the record
-  // again unless `signal`, a one-byte scalar (std_ulogic, BIT, BOOLEAN, ...), holds one of
-  // `values`, as for `if rst = '1' then ... elsif rising_edge(clk) then ... end if` (rst in
+  // again unless `signal`, of an enumeration type of at most 64 literals (std_ulogic, BIT,
+  // BOOLEAN, ...), holds one of `values`, as for `if rst = '1' then ... elsif rising_edge(clk) then ... end if` (rst in
   // {'1'}, clk in {'1', 'H'}). Several calls: unless any of them holds (tested in the order
   // given, so the one most often true comes first). While none holds, an event leaves the
   // process suspended instead of running it. For a wait without a timeout (while a timed wait
-  // of the process is pending, the hints are not used); a signal of another size makes the
+  // of the process is pending, the hints are not used); a signal of another type makes the
   // record always resume.
   void resumesOnlyIf(const Zelk__s1& signal, std::initializer_list<unsigned char> values);
   // For a record with hints: false when they say that resuming would do nothing.
@@ -69,8 +69,8 @@ class ZelkWaitInfo {
   friend class Zelk__s1;
   friend class ZelkSimulator;
   // The hints: the value bytes of up to two signals, each with the set of values (bits 0..63)
-  // that let the process resume. A hint it cannot keep (a third one, a signal of more than one
-  // byte, a value of 64 or more) makes the record always resume.
+  // that let the process resume. A hint it cannot keep (a third one, a signal of another type,
+  // a value of 64 or more) makes the record always resume.
   static constexpr int kMaxConditions = 2;  // mayResume tests two at most
   bool m_armed = false;  // first byte of the record
   bool m_hinted = false;  // resume conditions apply
@@ -156,13 +156,11 @@ inline void ZelkWaitInfo::setStatus(bool armed) {
 }
 
 inline bool ZelkWaitInfo::mayResume() const {
-  // Called for a hinted record: one or two conditions. Sets hold values below 64 only: a
-  // larger value byte is in none of them.
-  const unsigned v0 = *m_conditionValue[0];
-  if (v0 < 64 && (m_conditionSet[0] >> v0 & 1u)) return true;
+  // Called for a hinted record: one or two conditions, on values of enumerations of at most
+  // 64 literals (the mask only keeps the shift defined).
+  if (m_conditionSet[0] >> (*m_conditionValue[0] & 63u) & 1u) return true;
   if (m_conditionCount < 2) return false;
-  const unsigned v1 = *m_conditionValue[1];
-  return v1 < 64 && (m_conditionSet[1] >> v1 & 1u);
+  return m_conditionSet[1] >> (*m_conditionValue[1] & 63u) & 1u;
 }
 
 // The registry of the design's processes.

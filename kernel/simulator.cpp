@@ -76,7 +76,10 @@ void ZelkSimulator::addProcess(Zelk__s7* process) {
   process->m_index = int32_t(m_processes.size());
   m_processes.push_back(process);
   // A process registered once the start-up has begun runs first in the next cycle.
-  if (m_initialized) m_impl->lateProcesses.push_back(process);
+  if (m_initialized) {
+    m_impl->lateProcesses.push_back(process);
+    m_rareWork = true;
+  }
 }
 
 void ZelkSimulator::addDriver(Zelk__s2* driver) {
@@ -90,6 +93,7 @@ void ZelkSimulator::addDriver(Zelk__s2* driver) {
     driver->noteSized();
   }
   m_impl->lateDrivers.push_back(driver);
+  m_rareWork = true;
 }
 
 void ZelkSimulator::adoptProcess(Zelk__s7* process) { m_impl->adoptedProcesses.emplace_back(process); }
@@ -295,6 +299,7 @@ void ZelkSimulator::processWait(Zelk__s7* process, int64_t delay) {
   if (delay <= 0) {
     process->m_timedWaitTime = INT64_MIN;
     m_deltaWakes.push_back({process, process->m_waitGeneration});
+    m_rareWork = true;
     return;
   }
   const int64_t time = ZelkStandardPkg::timeAdd(m_now, delay);
@@ -344,7 +349,7 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
                                                                               ZelkStopReason& reason) {
   Impl& I = *m_impl;
   const bool delta =
-      !m_deltaDrivers.empty() || !m_deltaWakes.empty() || !I.lateProcesses.empty() || !I.lateDrivers.empty();
+      !m_deltaDrivers.empty() || (m_rareWork && (!m_deltaWakes.empty() || !I.lateProcesses.empty() || !I.lateDrivers.empty()));
   if (delta) {
     if (++I.deltasAtThisTime > kDeltaLimit) {
       const std::string text = "more than " + std::to_string(kDeltaLimit) + " delta cycles at " +
@@ -377,7 +382,7 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
 // cleared in place.)
 [[gnu::always_inline]] inline void ZelkSimulator::applyTransactions(bool timeStep) {
   Impl& I = *m_impl;
-  if (!I.lateDrivers.empty()) attachLateDrivers();
+  if (m_rareWork && !I.lateDrivers.empty()) attachLateDrivers();
   for (Zelk__s2* d : m_deltaDrivers) {
     d->m_deltaQueued = false;
     d->noteQuiet();
@@ -573,10 +578,6 @@ inline void ZelkSimulator::noteEvent(ZelkNet* net) {
 // Phase 4: processes resuming after a WAIT FOR 0, processes whose armed wait records see an
 // event, and processes registered since the last cycle.
 [[gnu::always_inline]] inline void ZelkSimulator::wakeProcesses() {
-  Impl& I = *m_impl;
-  for (const DeltaWake& w : m_deltaWakes)
-    if (w.process->m_waitGeneration == w.generation && w.process->m_timedWaitPending) wake(w.process, nullptr);
-  m_deltaWakes.clear();
   const uint64_t cycle = m_cycle;
   // An armed record that sees an event wakes its process, unless the process said it would
   // only arm the record again (then it stays suspended).
@@ -584,6 +585,7 @@ inline void ZelkSimulator::noteEvent(ZelkNet* net) {
     for (ZelkWaitInfo* const record : net->armed) {
       if (!record->m_armed) {
         m_staleNets.push_back(net);  // pruned once the scan is done
+        m_rareWork = true;
         continue;
       }
       if (record->m_hinted && !record->mayResume() && !record->m_process->m_timedWaitPending) continue;
@@ -601,17 +603,27 @@ inline void ZelkSimulator::noteEvent(ZelkNet* net) {
     }
   }
   m_changedNets.clear();
+  if (m_rareWork) wakeRarely();
+}
+
+// The rest of phase 4, rarely needed: a WAIT FOR 0 resumes, newly registered processes run
+// first, armed lists are pruned. (A process woken both after a WAIT FOR 0 and by a record of
+// WAIT ON ... FOR 0 ns resumes once: either wake cancels the other.)
+void ZelkSimulator::wakeRarely() {
+  Impl& I = *m_impl;
+  for (const DeltaWake& w : m_deltaWakes)
+    if (w.process->m_waitGeneration == w.generation && w.process->m_timedWaitPending) wake(w.process, nullptr);
+  m_deltaWakes.clear();
   if (!m_staleNets.empty()) pruneArmed();
-  if (!I.lateProcesses.empty()) {
-    for (Zelk__s7* p : I.lateProcesses) {
-      // Its first run, as at start-up: no wait record of its own is disarmed.
-      if (p->m_wakeCycle == m_cycle || p->m_ended) continue;
-      p->m_wakeCycle = m_cycle;
-      p->m_timedWaitPending = false;
-      m_runList.push_back(p);
-    }
-    I.lateProcesses.clear();
+  for (Zelk__s7* p : I.lateProcesses) {
+    // Its first run, as at start-up: no wait record of its own is disarmed.
+    if (p->m_wakeCycle == m_cycle || p->m_ended) continue;
+    p->m_wakeCycle = m_cycle;
+    p->m_timedWaitPending = false;
+    m_runList.push_back(p);
   }
+  I.lateProcesses.clear();
+  m_rareWork = false;  // the late drivers joined their nets in phase 2
 }
 
 // Phase 5: every process woken, to its next wait, in registration order. The transient
@@ -676,6 +688,7 @@ void ZelkSimulator::clearForTests() {
   I.lateProcesses.clear();
   m_deltaDrivers.clear();
   m_deltaWakes.clear();
+  m_rareWork = false;
   I.heap.clear();
   I.dirtyNets.clear();
   m_changedNets.clear();

@@ -153,6 +153,7 @@ class ZelkSimulator {
   void wakeFrom(ZelkWaitInfo* fired);
   void settleNet(ZelkNet* net);
   [[gnu::noinline]] void pruneArmed();
+  [[gnu::noinline]] void wakeRarely();
   const unsigned char* drivenValue(const ZelkNet& net, int32_t element, unsigned char& resolved);
   void initialValue(ZelkNet& net);
   void noteEvent(ZelkNet* net);
@@ -175,6 +176,9 @@ class ZelkSimulator {
   ZelkHotList<ZelkNet*> m_changedNets;    // nets with an event in this cycle
   ZelkHotList<ZelkNet*> m_staleNets;      // nets whose armed lists hold disarmed records
   ZelkHotList<Zelk__s7*> m_runList;       // processes to run in this cycle
+  // Something for the rarely needed steps of the cycle: a WAIT FOR 0, a process or driver made
+  // during the run, an armed list to prune.
+  bool m_rareWork = false;
   static inline uint64_t s_cycle = 0;
   int64_t m_now = 0;
   int32_t m_delta = 0;
