@@ -206,8 +206,11 @@ class Zelk__s2 {
     m_wholeSize = !m_driving.empty() && m_delta.size() == m_driving.size() ? uint32_t(m_driving.size()) : 0;
     noteQuiet();
   }
-  // After m_wholeSize, m_pendingTimed or m_deltaQueued changed.
-  void noteQuiet() { m_quietByte = m_wholeSize == 1 && m_pendingTimed == 0 && !m_deltaQueued; }
+  // After m_wholeSize or m_pendingTimed changed.
+  void noteQuiet() {
+    m_quietOnceApplied = m_wholeSize == 1 && m_pendingTimed == 0;
+    m_quietByte = m_quietOnceApplied && !m_deltaQueued;
+  }
   Zelk__s7* m_process;
   Zelk__s1* m_signal;
   std::vector<unsigned char> m_buffer;   // the design's new value, laid out as the signal
@@ -224,6 +227,7 @@ class Zelk__s2 {
   uint32_t m_flags = 0;
   bool m_deltaQueued = false;
   bool m_quietByte = false;              // one byte, sized, nothing queued nor pending (noteQuiet)
+  bool m_quietOnceApplied = false;       // the same once the queued transaction applies
   bool m_deltaAll = false;               // every element has a value in m_delta
   bool m_declared = false;
 };

@@ -385,7 +385,7 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
   if (m_rareWork && !I.lateDrivers.empty()) attachLateDrivers();
   for (Zelk__s2* d : m_deltaDrivers) {
     d->m_deltaQueued = false;
-    d->noteQuiet();
+    d->m_quietByte = d->m_quietOnceApplied;
     ZelkNet* net = d->m_signal->m_net;
     const int32_t lo = d->m_deltaLo, hi = d->m_deltaHi;
     d->m_deltaLo = INT32_MAX;
