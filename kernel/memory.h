@@ -97,6 +97,12 @@ class ZelkMemPool {
     if (s_spilled) endRunSlow();
     else s_fastNext = s_runStart;
   }
+  // Kernel side, between two cycles of a run: what the processes took is given back; the run
+  // goes on.
+  static void recycleRun() {
+    if (s_spilled) endRunSlow();
+    else s_fastNext = s_runStart;
+  }
   static bool inRun() { return s_inRun; }
   // For tests and fuzzing, which build and drop one design after another: the point the
   // memory obtained outside process runs has reached, and the release of all of it obtained

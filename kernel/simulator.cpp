@@ -321,6 +321,9 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
     m_stopRequested = false;
     return ZelkStopReason::Stopped;
   }
+  // Memory the design takes during the run (in its processes, in resolution functions) is
+  // transient: given back after each cycle's processes, and when the run returns.
+  TransientScope scope;
   for (;;) {
     ZelkStopReason reason;
     const CycleKind kind = advanceTime(until, bounded, reason);
@@ -649,11 +652,11 @@ inline void ZelkSimulator::runProcesses() {
   const auto registeredBefore = [](const Zelk__s7* a, const Zelk__s7* b) { return a->m_index < b->m_index; };
   if (n > 1 && !std::is_sorted(m_runList.begin(), m_runList.end(), registeredBefore))
     std::sort(m_runList.begin(), m_runList.end(), registeredBefore);
-  TransientScope scope;
   Zelk__s7* const* list = m_runList.data();  // no process is queued while they run
   for (std::size_t i = 0; i < n && !m_fatal; ++i) runProcess(list[i]);
   m_current = nullptr;
   m_runList.clear();
+  ZelkMemPool::recycleRun();
 }
 
 // Every delta cycle at the current time has run: the observer is told, and the run ends at
