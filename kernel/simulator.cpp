@@ -292,19 +292,22 @@ void ZelkSimulator::scheduleTimed(Zelk__s2* driver, int64_t time) {
 void ZelkSimulator::processWait(Zelk__s7* process, int64_t delay) {
   if (!process) return;
   process->m_timedWaitPending = true;
+  if (delay <= 0) return waitForDelta(process, delay);
+  const int64_t time = ZelkStandardPkg::timeAdd(m_now, delay);
+  process->m_timedWaitTime = time;
+  m_impl->heap.push(ZelkTimeQueue::forProcess(time, process));
+}
+
+// WAIT FOR 0 (after reporting a negative delay): the process resumes in the next delta cycle.
+// Out of line, so that the timed wait's path saves no registers.
+void ZelkSimulator::waitForDelta(Zelk__s7* process, int64_t delay) {
   if (delay < 0) {
     std::string text = "negative delay " + ZelkFormatTime(delay) + " in a wait statement";
     globalKernel.error(text.c_str());
   }
-  if (delay <= 0) {
-    process->m_timedWaitTime = INT64_MIN;
-    m_deltaWakes.push_back({process, process->m_waitGeneration});
-    m_rareWork = true;
-    return;
-  }
-  const int64_t time = ZelkStandardPkg::timeAdd(m_now, delay);
-  process->m_timedWaitTime = time;
-  m_impl->heap.push(ZelkTimeQueue::forProcess(time, process));
+  process->m_timedWaitTime = INT64_MIN;
+  m_deltaWakes.push_back({process, process->m_waitGeneration});
+  m_rareWork = true;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -154,6 +154,7 @@ class ZelkSimulator {
   void settleNet(ZelkNet* net);
   [[gnu::noinline]] void pruneArmed();
   [[gnu::noinline]] void wakeRarely();
+  [[gnu::noinline]] void waitForDelta(Zelk__s7* process, int64_t delay);
   const unsigned char* drivenValue(const ZelkNet& net, int32_t element, unsigned char& resolved);
   void initialValue(ZelkNet& net);
   void noteEvent(ZelkNet* net);
