@@ -82,12 +82,36 @@ void Zelk__s2::queueForNextDelta() {
   ZelkSimulator::instance().queueDelta(this);
 }
 
+// The usual sizes (an INTEGER, a REAL or TIME, a 16-element vector) without a library call, so
+// that this path saves few registers; the others in assignAnySize.
+template <std::size_t N>
+inline void Zelk__s2::assignFixed() {
+  const unsigned char* next = m_buffer.data();
+  if (!m_deltaQueued) {
+    if (zelkSameBytes(m_driving.data(), next, N)) return;
+    std::memcpy(m_delta.data(), next, N);
+    m_deltaAll = true;
+    return queueForNextDelta();
+  }
+  std::memcpy(m_delta.data(), next, N);
+  m_deltaAll = true;
+}
+
 void Zelk__s2::assignWhole() {
   const std::size_t size = m_wholeSize;
   if (size == 0 || m_pendingTimed != 0) {
     assignNow(0, int32_t(m_signal->net()->slots.size()));
     return;
   }
+  switch (size) {
+    case 4: return assignFixed<4>();
+    case 8: return assignFixed<8>();
+    case 16: return assignFixed<16>();
+    default: return assignAnySize(size);
+  }
+}
+
+void Zelk__s2::assignAnySize(std::size_t size) {
   const unsigned char* next = m_buffer.data();
   if (!m_deltaQueued) {
     // The driver already drives this value and nothing else is pending: the transaction would

@@ -199,6 +199,9 @@ class Zelk__s2 {
   friend class ZelkSimulator;
   void assignNow(int32_t firstElem, int32_t count);
   void assignWhole();
+  template <std::size_t N>
+  void assignFixed();
+  [[gnu::noinline]] void assignAnySize(std::size_t size);
   // The driver's transaction is due in the next delta cycle: the kernel applies it then.
   void queueForNextDelta();
   // After the driving and delta values are (re)sized: the size that __f25's fast path copies.
