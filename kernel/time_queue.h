@@ -38,15 +38,7 @@ class ZelkTimeQueue {
 
   void push(const Entry& e) {
     if (m_size == m_entries.size()) grow();
-    Entry* const h = m_entries.data();
-    std::size_t hole = m_size++;
-    while (hole > 0) {
-      const std::size_t parent = (hole - 1) / 2;
-      if (h[parent].time <= e.time) break;
-      h[hole] = h[parent];
-      hole = parent;
-    }
-    h[hole] = e;
+    siftUp(m_entries.data(), m_size++, e);
   }
 
   // Removes the earliest entry (the queue is not empty).
@@ -68,16 +60,20 @@ class ZelkTimeQueue {
       h[hole] = h[child - 1];
       hole = child - 1;
     }
-    while (hole > 0) {
-      const std::size_t parent = (hole - 1) / 2;
-      if (h[parent].time <= last.time) break;
-      h[hole] = h[parent];
-      hole = parent;
-    }
-    h[hole] = last;
+    siftUp(h, hole, last);
   }
 
  private:
+  // Puts `e` in the hole or above it, past the parents due later.
+  static void siftUp(Entry* h, std::size_t hole, const Entry& e) {
+    while (hole > 0) {
+      const std::size_t parent = (hole - 1) / 2;
+      if (h[parent].time <= e.time) break;
+      h[hole] = h[parent];
+      hole = parent;
+    }
+    h[hole] = e;
+  }
   [[gnu::noinline]] void grow() { m_entries.resize(m_entries.size() * 2 + 16); }
 
   std::vector<Entry> m_entries;  // the first m_size hold the heap
