@@ -31,24 +31,10 @@ struct ZelkSimulator::Impl {
   std::vector<Zelk__s2*> drivers;
   std::vector<Zelk__s2*> lateDrivers;     // made after the start: join their nets in the next cycle
   std::vector<Zelk__s7*> lateProcesses;   // registered after the start: first run in the next cycle
-  ZelkTimeQueue heap;
-  ZelkHotList<ZelkNet*> dirtyNets;        // the other nets whose drivers changed in this cycle
   std::vector<unsigned char> resolveScratch;
   std::vector<std::unique_ptr<Zelk__s7>> adoptedProcesses;
   std::vector<std::unique_ptr<ZelkWaitInfo>> adoptedWaits;
-  int32_t deltasAtThisTime = 0;
 
-  void markDirty(ZelkNet* net, int32_t lo, int32_t hi) {
-    if (!net->dirty) {
-      net->dirty = true;
-      net->dirtyLo = lo;
-      net->dirtyHi = hi;
-      dirtyNets.push_back(net);
-    } else {
-      net->dirtyLo = std::min(net->dirtyLo, lo);
-      net->dirtyHi = std::max(net->dirtyHi, hi);
-    }
-  }
 };
 
 ZelkSimulator& ZelkSimulator::make() {
@@ -203,9 +189,9 @@ void ZelkSimulator::finishElaboration() {
     if (net.elementAttributes) net.resetElementHistory();
     for (const ZelkNet::Sensitivity& s : net.sensitivity) s.record->refreshHints();
   }
-  I.heap.reserve(1024);
+  m_timeQueue.reserve(1024);
   m_deltaDrivers.reserve(I.drivers.size());
-  I.dirtyNets.reserve(I.nets.size());
+  m_dirtyNets.reserve(I.nets.size());
   m_changedNets.reserve(I.nets.size());
   m_runList.reserve(m_processes.size());
   m_deltaWakes.reserve(m_processes.size());
@@ -286,7 +272,7 @@ inline void ZelkSimulator::wakeFrom(ZelkWaitInfo* fired) {
 }
 
 void ZelkSimulator::scheduleTimed(Zelk__s2* driver, int64_t time) {
-  m_impl->heap.push(ZelkTimeQueue::forDriver(time, driver));
+  m_timeQueue.push(ZelkTimeQueue::forDriver(time, driver));
 }
 
 void ZelkSimulator::processWait(Zelk__s7* process, int64_t delay) {
@@ -295,7 +281,7 @@ void ZelkSimulator::processWait(Zelk__s7* process, int64_t delay) {
   if (delay <= 0) return waitForDelta(process, delay);
   const int64_t time = ZelkStandardPkg::timeAdd(m_now, delay);
   process->m_timedWaitTime = time;
-  m_impl->heap.push(ZelkTimeQueue::forProcess(time, process));
+  m_timeQueue.push(ZelkTimeQueue::forProcess(time, process));
 }
 
 // WAIT FOR 0 (after reporting a negative delay): the process resumes in the next delta cycle.
@@ -353,11 +339,9 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
 // time. None (with the reason) when the run ends here instead.
 [[gnu::always_inline]] inline ZelkSimulator::CycleKind ZelkSimulator::advanceTime(int64_t until, bool bounded,
                                                                               ZelkStopReason& reason) {
-  Impl& I = *m_impl;
-  const bool delta =
-      !m_deltaDrivers.empty() || (m_rareWork && (!m_deltaWakes.empty() || !I.lateProcesses.empty() || !I.lateDrivers.empty()));
+  const bool delta = !m_deltaDrivers.empty() || (m_rareWork && rareDeltaWork());
   if (delta) {
-    if (++I.deltasAtThisTime > kDeltaLimit) {
+    if (++m_deltasAtThisTime > kDeltaLimit) {
       const std::string text = "more than " + std::to_string(kDeltaLimit) + " delta cycles at " +
                                ZelkFormatTime(m_now) + ": a zero-delay loop";
       globalKernel.fatalError(text.c_str());
@@ -366,19 +350,32 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
     }
     ++m_delta;
   } else {
-    const bool idle = I.heap.empty();
-    if (idle || (bounded && I.heap.top().time > until)) {
+    const bool idle = m_timeQueue.empty();
+    if (idle || (bounded && m_timeQueue.top().time > until)) {
       reason = idle ? ZelkStopReason::Idle : ZelkStopReason::TimeReached;
       return CycleKind::None;
     }
-    const int64_t next = I.heap.top().time;
+    const int64_t next = m_timeQueue.top().time;
     if (next != m_now && m_observer) m_observer->timeStepDone(m_now);
     m_now = next;
     m_delta = 0;
-    I.deltasAtThisTime = 0;
+    m_deltasAtThisTime = 0;
   }
   s_cycle = ++m_cycle;
   return delta ? CycleKind::Delta : CycleKind::TimeStep;
+}
+
+// The driver of elements lo..hi of the net changed: the net is settled in phase 3.
+inline void ZelkSimulator::markDirty(ZelkNet* net, int32_t lo, int32_t hi) {
+  if (!net->dirty) {
+    net->dirty = true;
+    net->dirtyLo = lo;
+    net->dirtyHi = hi;
+    m_dirtyNets.push_back(net);
+  } else {
+    net->dirtyLo = std::min(net->dirtyLo, lo);
+    net->dirtyHi = std::max(net->dirtyHi, hi);
+  }
 }
 
 // Phase 2: drivers made since the last cycle join their nets; every transaction due now
@@ -387,8 +384,7 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
 // expires now wakes its process. (No process runs before phase 5, so the lists are read and
 // cleared in place.)
 [[gnu::always_inline]] inline void ZelkSimulator::applyTransactions(bool timeStep) {
-  Impl& I = *m_impl;
-  if (m_rareWork && !I.lateDrivers.empty()) attachLateDrivers();
+  if (m_rareWork) attachLateDrivers();
   for (Zelk__s2* d : m_deltaDrivers) {
     d->m_deltaQueued = false;
     d->m_quietByte = d->m_quietOnceApplied;
@@ -415,7 +411,7 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
           noteEvent(net);
         }
       } else {
-        I.markDirty(net, 0, net->elementCount() - 1);
+        markDirty(net, 0, net->elementCount() - 1);
       }
       continue;
     }
@@ -436,13 +432,13 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
         std::memcpy(driving + s.offset, next + s.offset, std::size_t(s.size));
       }
     }
-    I.markDirty(net, lo, hi);
+    markDirty(net, lo, hi);
   }
   m_deltaDrivers.clear();
   if (!timeStep) return;
-  while (!I.heap.empty() && I.heap.top().time == m_now) {
-    const ZelkTimeQueue::Entry t = I.heap.top();
-    I.heap.pop();
+  while (!m_timeQueue.empty() && m_timeQueue.top().time == m_now) {
+    const ZelkTimeQueue::Entry t = m_timeQueue.top();
+    m_timeQueue.pop();
     if (t.isProcess()) {
       // The process's timed wait ends now unless it was overtaken (an older wait's entry; a
       // newer one at this same time wakes it once).
@@ -465,8 +461,13 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
       hi = e;
     }
     d->noteQuiet();
-    if (hi >= 0) I.markDirty(net, lo, hi);
+    if (hi >= 0) markDirty(net, lo, hi);
   }
+}
+
+bool ZelkSimulator::rareDeltaWork() const {
+  const Impl& I = *m_impl;
+  return !m_deltaWakes.empty() || !I.lateProcesses.empty() || !I.lateDrivers.empty();
 }
 
 void ZelkSimulator::attachLateDrivers() {
@@ -481,7 +482,7 @@ void ZelkSimulator::attachLateDrivers() {
     }
     net->drivers.push_back(d);
     checkDriverCount(*net);  // when it fails, the run ends after this cycle
-    if (d->m_last >= d->m_first) I.markDirty(net, d->m_first, d->m_last);
+    if (d->m_last >= d->m_first) markDirty(net, d->m_first, d->m_last);
   }
   I.lateDrivers.clear();
 }
@@ -489,9 +490,8 @@ void ZelkSimulator::attachLateDrivers() {
 // Phase 3: the effective value of every net marked in phase 2, and its events (the nets of
 // one driver assigned as a whole were settled in phase 2, before these).
 inline void ZelkSimulator::updateNets() {
-  Impl& I = *m_impl;
-  for (ZelkNet* net : I.dirtyNets) settleNet(net);
-  I.dirtyNets.clear();
+  for (ZelkNet* net : m_dirtyNets) settleNet(net);
+  m_dirtyNets.clear();
 }
 
 inline void ZelkSimulator::settleNet(ZelkNet* net) {
@@ -695,12 +695,12 @@ void ZelkSimulator::clearForTests() {
   m_deltaDrivers.clear();
   m_deltaWakes.clear();
   m_rareWork = false;
-  I.heap.clear();
-  I.dirtyNets.clear();
+  m_timeQueue.clear();
+  m_dirtyNets.clear();
   m_changedNets.clear();
   m_staleNets.clear();
   m_runList.clear();
-  I.deltasAtThisTime = 0;
+  m_deltasAtThisTime = 0;
   m_processes.clear();
   m_packages.clear();
   m_top = nullptr;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kernel/hot_list.h"
+#include "kernel/time_queue.h"
 
 class Zelk__s1;
 class Zelk__s2;
@@ -152,13 +153,16 @@ class ZelkSimulator {
   void wake(Zelk__s7* p, ZelkWaitInfo* fired);
   void wakeFrom(ZelkWaitInfo* fired);
   void settleNet(ZelkNet* net);
+  void markDirty(ZelkNet* net, int32_t lo, int32_t hi);
   [[gnu::noinline]] void pruneArmed();
   [[gnu::noinline]] void wakeRarely();
+  // A WAIT FOR 0, or a process or driver made during the run, is due in the next delta cycle.
+  [[gnu::noinline]] bool rareDeltaWork() const;
   [[gnu::noinline]] void waitForDelta(Zelk__s7* process, int64_t delay);
   const unsigned char* drivenValue(const ZelkNet& net, int32_t element, unsigned char& resolved);
   void initialValue(ZelkNet& net);
   void noteEvent(ZelkNet* net);
-  void attachLateDrivers();
+  [[gnu::noinline]] void attachLateDrivers();
   void finishElaboration();
   void prepareDriver(Zelk__s2* driver, ZelkNet* net);
   bool checkDriverCount(const ZelkNet& net);
@@ -176,6 +180,9 @@ class ZelkSimulator {
   ZelkHotList<DeltaWake> m_deltaWakes;
   ZelkHotList<ZelkNet*> m_changedNets;    // nets with an event in this cycle
   ZelkHotList<ZelkNet*> m_staleNets;      // nets whose armed lists hold disarmed records
+  ZelkHotList<ZelkNet*> m_dirtyNets;      // the other nets whose drivers changed in this cycle
+  ZelkTimeQueue m_timeQueue;
+  int32_t m_deltasAtThisTime = 0;
   ZelkHotList<Zelk__s7*> m_runList;       // processes to run in this cycle
   // Something for the rarely needed steps of the cycle: a WAIT FOR 0, a process or driver made
   // during the run, an armed list to prune.
