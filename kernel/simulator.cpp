@@ -239,7 +239,7 @@ inline void ZelkSimulator::runProcess(Zelk__s7* p) {
     m_current = nullptr;
     throw;
   }
-  if (p->m_timedWaitPending || p->m_armedRecords > 0) return;
+  if (p->m_armedRecords > 0 || p->m_timedWaitPending) return;  // usually a record
   p->m_ended = true;  // nothing armed: the process has ended
 }
 
