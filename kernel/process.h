@@ -137,13 +137,13 @@ class Zelk__s7 : public ZelkRegion {
   friend class ZelkWaitInfo;
   std::vector<ZelkWaitInfo*> m_waits;
   int32_t m_armedRecords = 0;           // records of the process armed now
-  uint64_t m_wakeCycle = ~uint64_t(0);  // last cycle the process was queued in
   uint32_t m_waitGeneration = 0;        // cancels WAIT FOR 0 resumptions that were overtaken
   int64_t m_timedWaitTime = INT64_MIN;  // when the pending timed wait ends
   int32_t m_index = -1;                 // registration order
   bool m_timedWaitPending = false;
   bool m_ended = false;
   bool m_registered = false;
+  bool m_queued = false;  // marks the processes to run while the armed lists are pruned
 };
 
 // The process counts its armed records, so that waking it and seeing whether it has ended

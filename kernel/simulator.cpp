@@ -243,9 +243,10 @@ inline void ZelkSimulator::runProcess(Zelk__s7* p) {
   p->m_ended = true;  // nothing armed: the process has ended
 }
 
+// A process is woken at most once per cycle without a check: what wakes it (an armed record,
+// its current timed wait, its WAIT FOR 0) is each cancelled by waking it.
 inline void ZelkSimulator::wake(Zelk__s7* p, ZelkWaitInfo* fired) {
-  if (p->m_wakeCycle == m_cycle || p->m_ended) return;
-  p->m_wakeCycle = m_cycle;
+  if (p->m_ended) return;
   // Every record of the process is disarmed; usually the one that fired is the only armed one.
   if (fired && p->m_armedRecords == 1 && fired->status()) fired->setStatus(false);
   else if (p->m_armedRecords > 0)
@@ -259,7 +260,6 @@ inline void ZelkSimulator::wake(Zelk__s7* p, ZelkWaitInfo* fired) {
 // has not ended, nor been woken in this cycle: waking disarms every record of the process.)
 inline void ZelkSimulator::wakeFrom(ZelkWaitInfo* fired) {
   Zelk__s7* const p = fired->m_process;
-  p->m_wakeCycle = m_cycle;
   if (p->m_armedRecords == 1) {
     fired->m_armed = false;
     p->m_armedRecords = 0;
@@ -623,8 +623,7 @@ void ZelkSimulator::wakeRarely() {
   if (!m_staleNets.empty()) pruneArmed();
   for (Zelk__s7* p : I.lateProcesses) {
     // Its first run, as at start-up: no wait record of its own is disarmed.
-    if (p->m_wakeCycle == m_cycle || p->m_ended) continue;
-    p->m_wakeCycle = m_cycle;
+    if (p->m_ended || std::find(m_runList.begin(), m_runList.end(), p) != m_runList.end()) continue;
     p->m_timedWaitPending = false;
     m_runList.push_back(p);
   }
@@ -637,15 +636,17 @@ void ZelkSimulator::wakeRarely() {
 // The records the scan found disarmed leave the armed lists of their nets. Those of the
 // processes it woke stay: they are disarmed only until their processes run.
 void ZelkSimulator::pruneArmed() {
+  for (Zelk__s7* p : m_runList) p->m_queued = true;  // the processes woken in this cycle
   for (ZelkNet* net : m_staleNets) {
     auto& list = net->armed;
     std::size_t kept = 0;
     for (ZelkWaitInfo* record : list) {
-      if (record->m_armed || record->m_process->m_wakeCycle == m_cycle) list[kept++] = record;
+      if (record->m_armed || record->m_process->m_queued) list[kept++] = record;
       else record->unlistedFrom(net);
     }
     list.resize(kept);
   }
+  for (Zelk__s7* p : m_runList) p->m_queued = false;
   m_staleNets.clear();
 }
 
