@@ -151,13 +151,18 @@ class ZelkSimulator {
   void runProcess(Zelk__s7* p);
   // Wakes a process, from the record `fired` (null: its timed wait).
   void wake(Zelk__s7* p, ZelkWaitInfo* fired);
+  // Wakes the process of an armed record that sees an event.
   void wakeFrom(ZelkWaitInfo* fired);
   void settleNet(ZelkNet* net);
+  // Elements lo..hi of the net have new driving values: the net is settled in phase 3.
   void markDirty(ZelkNet* net, int32_t lo, int32_t hi);
+  // Takes the records the scan found disarmed off the armed lists of m_staleNets.
   [[gnu::noinline]] void pruneArmed();
+  // The rarely needed part of phase 4 (WAIT FOR 0, late processes, pruning).
   [[gnu::noinline]] void wakeRarely();
   // A WAIT FOR 0, or a process or driver made during the run, is due in the next delta cycle.
   [[gnu::noinline]] bool rareDeltaWork() const;
+  // WAIT FOR 0 (a negative delay reported first).
   [[gnu::noinline]] void waitForDelta(Zelk__s7* process, int64_t delay);
   const unsigned char* drivenValue(const ZelkNet& net, int32_t element, unsigned char& resolved);
   void initialValue(ZelkNet& net);
@@ -181,8 +186,8 @@ class ZelkSimulator {
   ZelkHotList<ZelkNet*> m_changedNets;    // nets with an event in this cycle
   ZelkHotList<ZelkNet*> m_staleNets;      // nets whose armed lists hold disarmed records
   ZelkHotList<ZelkNet*> m_dirtyNets;      // the other nets whose drivers changed in this cycle
-  ZelkTimeQueue m_timeQueue;
-  int32_t m_deltasAtThisTime = 0;
+  ZelkTimeQueue m_timeQueue;              // timed transactions and timed waits
+  int32_t m_deltasAtThisTime = 0;         // delta cycles run at the current time
   ZelkHotList<Zelk__s7*> m_runList;       // processes to run in this cycle
   // Something for the rarely needed steps of the cycle: a WAIT FOR 0, a process or driver made
   // during the run, an armed list to prune.
