@@ -40,8 +40,9 @@ class ZelkWaitInfo {
 
   // A hint from the process: resumed through this record, it does nothing but arm the record
   // again unless `signal`, of an enumeration type of at most 64 literals (std_ulogic, BIT,
-  // BOOLEAN, ...), holds one of `values`, as for `if rst = '1' then ... elsif rising_edge(clk) then ... end if` (rst in
-  // {'1'}, clk in {'1', 'H'}). Several calls: unless any of them holds (tested in the order
+  // BOOLEAN, ...), holds one of `values`, as for
+  // `if rst = '1' then ... elsif rising_edge(clk) then ... end if` (rst in {'1'}, clk in
+  // {'1', 'H'}). Several calls: unless any of them holds (tested in the order
   // given, so the one most often true comes first). While none holds, an event leaves the
   // process suspended instead of running it. For a wait without a timeout (while a timed wait
   // of the process is pending, the hints are not used); a signal of another type makes the

@@ -163,13 +163,7 @@ class Zelk__s2 {
   void __f25() {
     // A one-byte value (std_ulogic, BIT, BOOLEAN, an enumeration), the usual case, here; the
     // queueing last, as a tail call, so that this path saves no registers.
-    if (m_quietByte) {
-      const unsigned char next = m_buffer.data()[0];
-      if (m_driving.data()[0] == next) return;
-      m_delta.data()[0] = next;
-      m_deltaAll = true;  // over any partial assignment made before in this cycle
-      return queueForNextDelta();
-    }
+    if (m_quietByte) return assignQuietByte(m_buffer.data()[0]);
     if (m_wholeSize != 1 || m_pendingTimed != 0) return assignWhole();
     // Queued already in this cycle: the new value replaces the queued one.
     m_delta.data()[0] = m_buffer.data()[0];
@@ -180,12 +174,7 @@ class Zelk__s2 {
   // value, the byte lets the caller keep what it loaded: when nothing is scheduled, no byte is
   // stored (the buffer is written before each assignment, so nothing reads it afterwards).
   void assignByte(unsigned char value) {
-    if (m_quietByte) {
-      if (m_driving.data()[0] == value) return;
-      m_delta.data()[0] = value;
-      m_deltaAll = true;
-      return queueForNextDelta();
-    }
+    if (m_quietByte) return assignQuietByte(value);
     m_buffer.data()[0] = value;
     __f25();
   }
@@ -199,6 +188,13 @@ class Zelk__s2 {
   friend class ZelkSimulator;
   void assignNow(int32_t firstElem, int32_t count);
   void assignWhole();
+  // A quiet one-byte driver (m_quietByte) assigned `next`: nothing when it drives that already.
+  void assignQuietByte(unsigned char next) {
+    if (m_driving.data()[0] == next) return;
+    m_delta.data()[0] = next;
+    m_deltaAll = true;  // over any partial assignment made before in this cycle
+    queueForNextDelta();
+  }
   template <std::size_t N>
   void assignFixed();
   [[gnu::noinline]] void assignAnySize(std::size_t size);
