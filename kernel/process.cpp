@@ -74,6 +74,10 @@ Zelk__s7::Zelk__s7(const char* file, const char* label, Zelk__s6* region)
   if (region) region->addProcessChild(this);
 }
 
+// Out of line, so that the kernel's call of execute() is not tried first against this empty
+// body.
+void Zelk__s7::execute() {}
+
 std::string Zelk__s7::path() const { return (m_region ? m_region->path() : std::string()) + "/" + declName(); }
 
 void ZelkDesign::initDesign() {}

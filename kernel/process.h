@@ -99,7 +99,7 @@ class Zelk__s7 : public ZelkRegion {
   void disable(Zelk__s7* p) override { ZelkRegion::disable(p); }
   virtual ZelkWaitInfo* getWaitInfo() const { return m_waits.empty() ? nullptr : m_waits.front(); }
   virtual void resolveHierRef() {}
-  virtual void execute() {}
+  virtual void execute();
   virtual void reset() {}
   virtual void setupAccelerate() {}
   virtual bool isSetup() { return false; }
@@ -138,8 +138,7 @@ class Zelk__s7 : public ZelkRegion {
   friend class ZelkWaitInfo;
   std::vector<ZelkWaitInfo*> m_waits;
   int32_t m_armedRecords = 0;           // records of the process armed now
-  uint32_t m_waitGeneration = 0;        // cancels WAIT FOR 0 resumptions that were overtaken
-  int64_t m_timedWaitTime = INT64_MIN;  // when the pending timed wait ends
+  int64_t m_timedWaitTime = INT64_MIN;  // when the pending timed wait ends; INT64_MIN: WAIT FOR 0
   int32_t m_index = -1;                 // registration order
   bool m_timedWaitPending = false;
   bool m_ended = false;

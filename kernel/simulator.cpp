@@ -227,31 +227,33 @@ void ZelkSimulator::initialize() {
 // Runs a process that has not ended and has no timed wait pending (wake() saw to both). The
 // caller clears m_current once its processes have run (an exception that leaves the run clears
 // it here).
-inline void ZelkSimulator::runProcess(Zelk__s7* p) {
+// False when a fatal error ended the run.
+inline bool ZelkSimulator::runProcess(Zelk__s7* p) {
   m_current = p;
   try {
     p->execute();
   } catch (const ZelkError&) {
     // The fatal error has been reported where it was raised; the run ends.
     m_fatal = true;
-    return;
+    return false;
   } catch (...) {
     m_current = nullptr;
     throw;
   }
-  if (p->m_armedRecords > 0 || p->m_timedWaitPending) return;  // usually a record
+  if (p->m_armedRecords > 0 || p->m_timedWaitPending) return true;  // usually a record
   p->m_ended = true;  // nothing armed: the process has ended
+  return true;
 }
 
 // A process is woken at most once per cycle without a check: what wakes it (an armed record,
 // its current timed wait, its WAIT FOR 0) is each cancelled by waking it.
 inline void ZelkSimulator::wake(Zelk__s7* p, ZelkWaitInfo* fired) {
   if (p->m_ended) return;
+  if (!m_runList.empty()) m_mixedWakes = true;  // from another source than the one before
   // Every record of the process is disarmed; usually the one that fired is the only armed one.
   if (fired && p->m_armedRecords == 1 && fired->status()) fired->setStatus(false);
   else if (p->m_armedRecords > 0)
     for (ZelkWaitInfo* w : p->m_waits) w->setStatus(false);
-  ++p->m_waitGeneration;
   p->m_timedWaitPending = false;
   m_runList.push_back(p);
 }
@@ -266,7 +268,6 @@ inline void ZelkSimulator::wakeFrom(ZelkWaitInfo* fired) {
   } else {
     for (ZelkWaitInfo* w : p->m_waits) w->setStatus(false);
   }
-  ++p->m_waitGeneration;
   p->m_timedWaitPending = false;
   m_runList.push_back(p);
 }
@@ -292,7 +293,7 @@ void ZelkSimulator::waitForDelta(Zelk__s7* process, int64_t delay) {
     globalKernel.error(text.c_str());
   }
   process->m_timedWaitTime = INT64_MIN;
-  m_deltaWakes.push_back({process, process->m_waitGeneration});
+  m_deltaWakes.push_back(process);
   m_rareWork = true;
 }
 
@@ -490,7 +491,10 @@ void ZelkSimulator::attachLateDrivers() {
 // Phase 3: the effective value of every net marked in phase 2, and its events (the nets of
 // one driver assigned as a whole were settled in phase 2, before these).
 inline void ZelkSimulator::updateNets() {
-  for (ZelkNet* net : m_dirtyNets) settleNet(net);
+  for (ZelkNet* net : m_dirtyNets) {
+    if (!m_runList.empty()) m_mixedWakes = true;  // timed waits ended: its event may wake others
+    settleNet(net);
+  }
   m_dirtyNets.clear();
 }
 
@@ -577,6 +581,7 @@ void ZelkSimulator::initialValue(ZelkNet& net) {
 inline void ZelkSimulator::noteEvent(ZelkNet* net) {
   net->eventCycle = m_cycle;
   net->lastEventTime = m_now;
+  if (!m_changedNets.empty()) m_mixedWakes = true;  // the wakes of several nets
   m_changedNets.push_back(net);
   if (m_observer && net->traced) m_observer->netChanged(net);
 }
@@ -617,8 +622,10 @@ inline void ZelkSimulator::noteEvent(ZelkNet* net) {
 // WAIT ON ... FOR 0 ns resumes once: either wake cancels the other.)
 void ZelkSimulator::wakeRarely() {
   Impl& I = *m_impl;
-  for (const DeltaWake& w : m_deltaWakes)
-    if (w.process->m_waitGeneration == w.generation && w.process->m_timedWaitPending) wake(w.process, nullptr);
+  // Each entry is read in the cycle after its WAIT FOR 0: the process has not run since, and its
+  // wait is still pending unless a record of the same wait resumed it in this cycle.
+  for (Zelk__s7* p : m_deltaWakes)
+    if (p->m_timedWaitPending && p->m_timedWaitTime == INT64_MIN) wake(p, nullptr);
   m_deltaWakes.clear();
   if (!m_staleNets.empty()) pruneArmed();
   for (Zelk__s7* p : I.lateProcesses) {
@@ -626,6 +633,7 @@ void ZelkSimulator::wakeRarely() {
     if (p->m_ended || std::find(m_runList.begin(), m_runList.end(), p) != m_runList.end()) continue;
     p->m_timedWaitPending = false;
     m_runList.push_back(p);
+    m_mixedWakes = true;
   }
   I.lateProcesses.clear();
   m_rareWork = false;  // the late drivers joined their nets in phase 2
@@ -654,10 +662,14 @@ inline void ZelkSimulator::runProcesses() {
   const std::size_t n = m_runList.size();
   if (n == 0) return;
   const auto registeredBefore = [](const Zelk__s7* a, const Zelk__s7* b) { return a->m_index < b->m_index; };
-  if (n > 1 && !std::is_sorted(m_runList.begin(), m_runList.end(), registeredBefore))
-    std::sort(m_runList.begin(), m_runList.end(), registeredBefore);
+  if (n > 1 && m_mixedWakes) {
+    m_mixedWakes = false;
+    if (!std::is_sorted(m_runList.begin(), m_runList.end(), registeredBefore))
+      std::sort(m_runList.begin(), m_runList.end(), registeredBefore);
+  }
   Zelk__s7* const* list = m_runList.data();  // no process is queued while they run
-  for (std::size_t i = 0; i < n && !m_fatal; ++i) runProcess(list[i]);
+  for (std::size_t i = 0; i < n; ++i)
+    if (!runProcess(list[i])) break;
   m_current = nullptr;
   m_runList.clear();
   ZelkMemPool::recycleRun();
@@ -696,6 +708,7 @@ void ZelkSimulator::clearForTests() {
   m_deltaDrivers.clear();
   m_deltaWakes.clear();
   m_rareWork = false;
+  m_mixedWakes = false;
   m_timeQueue.clear();
   m_dirtyNets.clear();
   m_changedNets.clear();

@@ -148,7 +148,7 @@ class ZelkSimulator {
   // Tells the observer the time step is done and ends the run.
   ZelkStopReason endRun(ZelkStopReason reason, int64_t endTime);
 
-  void runProcess(Zelk__s7* p);
+  bool runProcess(Zelk__s7* p);
   // Wakes a process, from the record `fired` (null: its timed wait).
   void wake(Zelk__s7* p, ZelkWaitInfo* fired);
   // Wakes the process of an armed record that sees an event.
@@ -176,19 +176,19 @@ class ZelkSimulator {
   static inline ZelkSimulator* s_instance = nullptr;  // made on first use, lives until the end
 
   std::unique_ptr<Impl> m_impl;
-  // A WAIT FOR 0 (or a negative delay): the process resumes in the next delta cycle.
-  struct DeltaWake {
-    Zelk__s7* process;
-    uint32_t generation;
-  };
   ZelkHotList<Zelk__s2*> m_deltaDrivers;  // drivers with a zero-delay transaction
-  ZelkHotList<DeltaWake> m_deltaWakes;
+  // Processes in a WAIT FOR 0 (or of a negative delay): they resume in the next delta cycle.
+  ZelkHotList<Zelk__s7*> m_deltaWakes;
   ZelkHotList<ZelkNet*> m_changedNets;    // nets with an event in this cycle
   ZelkHotList<ZelkNet*> m_staleNets;      // nets whose armed lists hold disarmed records
   ZelkHotList<ZelkNet*> m_dirtyNets;      // the other nets whose drivers changed in this cycle
   ZelkTimeQueue m_timeQueue;              // timed transactions and timed waits
   int32_t m_deltasAtThisTime = 0;         // delta cycles run at the current time
   ZelkHotList<Zelk__s7*> m_runList;       // processes to run in this cycle
+  // The run list may be out of registration order: its processes were woken by more than one
+  // source (several nets, timed waits, element ranges, a WAIT FOR 0). The records of one net's
+  // armed list wake theirs in registration order.
+  bool m_mixedWakes = false;
   // Something for the rarely needed steps of the cycle: a WAIT FOR 0, a process or driver made
   // during the run, an armed list to prune.
   bool m_rareWork = false;

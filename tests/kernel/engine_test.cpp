@@ -604,6 +604,77 @@ TEST_F(Cycle, APortOfAnotherSizeThanItsActualIsLeftOpen) {
   EXPECT_EQ(actual.net()->members.size(), 1u);
 }
 
+// The processes woken in one cycle run in registration order whatever woke them: timed waits
+// that end together (10 ns), a timed wait beside the event of a timed transaction (20 ns),
+// events on two nets (30 ns, delta 1), WAIT FOR 0 beside an event (40 ns, delta 1). A WAIT
+// ON ... FOR 0 ns that both ends and sees an event resumes once (30 ns, delta 2).
+TEST_F(Cycle, ProcessesWokenTogetherRunInRegistrationOrder) {
+  Zelk__s1 a("a", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  Zelk__s1 b("b", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  Zelk__s1 c("c", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  Zelk__s1 d("d", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  std::vector<std::string> log;
+  auto note = [&](const char* who) {
+    log.push_back(std::string(who) + " " + std::to_string(sim().now() / ns) + "+" + std::to_string(sim().delta()));
+  };
+  const auto set = [](Zelk__s2* driver, unsigned char v) {
+    driver->valueBuffer()[0] = v;
+    driver->__f25();
+  };
+  Zelk__s2 *da = nullptr, *db = nullptr, *dc = nullptr, *dd = nullptr;
+  // Registered in the order q0..q3, then the generator.
+  auto* q0 = process(":q0", [&](Proc& self) {  // WAIT ON a; sets d at 30 ns
+    if (self.resumeState++ > 0) note("q0");
+    if (sim().now() == 30 * ns) set(dd, L1);
+    self.arm();
+  });
+  process(":q1", [&](Proc& self) {  // WAIT FOR 5 ns, 5 ns (after q3's), 30 ns, 0
+    const int state = self.resumeState++;
+    if (state > 0) note("q1");
+    if (state < 4) self.waitFor(state == 0 ? 5 * ns : state == 1 ? 5 * ns : state == 2 ? 30 * ns : 0);
+  });
+  auto* q2 = process(":q2", [&](Proc& self) {  // WAIT ON b, d; at 30 ns WAIT ON b, d FOR 0 ns
+    const int state = self.resumeState++;
+    if (state > 0) note("q2");
+    self.arm();
+    if (state == 1) self.waitFor(0);
+  });
+  auto* q3 = process(":q3", [&](Proc& self) {  // WAIT FOR 10 ns, 10 ns, then WAIT ON c
+    const int state = self.resumeState++;
+    if (state > 0) note("q3");
+    if (state < 2) self.waitFor(10 * ns);
+    else if (state == 2) self.arm();
+  });
+  auto* gen = process(":gen", [&](Proc& self) {
+    switch (self.resumeState++) {
+      case 0:  // a rises at 20 ns
+        da->valueBuffer()[0] = L1;
+        da->__f24(0, 1, 20 * ns);
+        self.waitFor(30 * ns);
+        return;
+      case 1:  // b, then a, in delta 1
+        set(db, L1);
+        set(da, L0);
+        self.waitFor(10 * ns);
+        return;
+      case 2:  // c in delta 1, as q1's WAIT FOR 0 ends
+        set(dc, L1);
+        return;
+    }
+  });
+  da = gen->drive(a);
+  db = gen->drive(b);
+  dc = gen->drive(c);
+  dd = q0->drive(d);
+  a.__f4(&q0->waits[0]);
+  b.__f4(&q2->waits[0]);
+  d.__f4(&q2->waits[0]);
+  c.__f4(&q3->waits[0]);
+  sim().runFor(50 * ns);
+  EXPECT_EQ(log, (std::vector<std::string>{"q1 5+0", "q1 10+0", "q3 10+0", "q0 20+0", "q3 20+0", "q0 30+1", "q2 30+1",
+                                           "q2 30+2", "q1 40+0", "q1 40+1", "q3 40+1"}));
+}
+
 // A process registered by a running process runs first in the next delta cycle, after the
 // running one has finished; one registered during the start-up runs once, in delta 1.
 TEST_F(Cycle, AProcessRegisteredDuringARunWaitsForTheNextCycle) {
