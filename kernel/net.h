@@ -45,6 +45,7 @@ struct ZelkNet {
   int32_t dirtyLo = 0, dirtyHi = -1;      // elements to recompute in this cycle
   bool dirty = false;
   bool hasRangeItems = false;            // per-element event cycles kept (range items, element attributes)
+  bool soleDriver = false;               // one driver and no per-element events (noteDrivers)
   bool elementAttributes = false;        // per-element history kept
   bool byteElements = false;              // every element is one byte, element i at byte i
   bool traced = false;                    // a trace observes its changes
@@ -56,6 +57,8 @@ struct ZelkNet {
     if (!s.whole) rangeEntries.push_back(s);
   }
   int32_t size() const { return int32_t(value.size()); }
+  // After its drivers or hasRangeItems changed: whether its one driver's value is its value.
+  void noteDrivers() { soleDriver = drivers.size() == 1 && !hasRangeItems; }
 
   // Keeps the cycle of each element's latest event from now on (an element range item, or
   // element attributes, needs it).

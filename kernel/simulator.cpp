@@ -125,6 +125,7 @@ void ZelkSimulator::collapse(Zelk__s1* formal, Zelk__s1* actual) {
   from->armed.clear();
   from->rangeEntries.clear();
   into->hasRangeItems = into->hasRangeItems || from->hasRangeItems;
+  into->noteDrivers();
   into->elementAttributes = into->elementAttributes || from->elementAttributes;
   if (!into->resolution) into->resolution = from->resolution;
 }
@@ -179,6 +180,7 @@ void ZelkSimulator::finishElaboration() {
   for (ZelkNet& net : I.nets) {
     if (net.members.empty()) continue;
     if (net.resolution) net.resolution->pairTable();
+    net.noteDrivers();
     if (!checkDriverCount(net)) return;
     initialValue(net);
     net.lastValue = net.value;
@@ -391,8 +393,10 @@ inline void ZelkSimulator::markDirty(ZelkNet* net, int32_t lo, int32_t hi) {
     d->m_quietByte = d->m_quietOnceApplied;
     ZelkNet* net = d->m_signal->m_net;
     const int32_t lo = d->m_deltaLo, hi = d->m_deltaHi;
-    d->m_deltaLo = INT32_MAX;
-    d->m_deltaHi = -1;
+    if (hi >= lo) {  // partial assignments
+      d->m_deltaLo = INT32_MAX;
+      d->m_deltaHi = -1;
+    }
     unsigned char* mask = d->m_deltaMask.data();
     if (d->m_deltaAll) {
       // A whole assignment (perhaps followed by partial ones): every element at once.
@@ -401,7 +405,7 @@ inline void ZelkSimulator::markDirty(ZelkNet* net, int32_t lo, int32_t hi) {
       const unsigned char* next = d->m_delta.data();
       zelkCopyBytes(d->m_driving.data(), next, size);
       if (hi >= lo) std::memset(mask + lo, 0, std::size_t(hi - lo + 1));
-      if (net->drivers.size() == 1 && !net->hasRangeItems && !net->dirty) {
+      if (net->soleDriver && !net->dirty) {
         // The net's one driver gives it its whole value: settled here. (No timed transaction
         // applies in a delta cycle, so these nets still come first.)
         unsigned char* value = net->value.data();
@@ -482,6 +486,7 @@ void ZelkSimulator::attachLateDrivers() {
       d->noteSized();
     }
     net->drivers.push_back(d);
+    net->noteDrivers();
     checkDriverCount(*net);  // when it fails, the run ends after this cycle
     if (d->m_last >= d->m_first) markDirty(net, d->m_first, d->m_last);
   }
@@ -500,8 +505,7 @@ inline void ZelkSimulator::updateNets() {
 
 inline void ZelkSimulator::settleNet(ZelkNet* net) {
   net->dirty = false;
-  const std::size_t ndrv = net->drivers.size();
-  if (ndrv == 1 && !net->hasRangeItems) {
+  if (net->soleDriver) {
     // One driver and no element ranges to note: the dirty elements compared and copied as one
     // run of bytes.
     const int32_t from = net->slots[std::size_t(net->dirtyLo)].offset;
