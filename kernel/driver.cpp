@@ -79,7 +79,7 @@ void Zelk__s2::assignNow(int32_t firstElem, int32_t count) {
 void Zelk__s2::queueForNextDelta() {
   m_deltaQueued = true;
   m_quietByte = false;
-  ZelkSimulator::instance().queueDelta(this);
+  ZelkSimulator::queueDelta(this);
 }
 
 // The usual sizes (an INTEGER, a REAL or TIME, a 16-element vector) without a library call, so

@@ -21,6 +21,12 @@ class ZelkHotList {
     if (m_end == m_capacity) grow();
     *m_end++ = value;
   }
+  // The append without growth: false when the list is full.
+  bool tryPush(const T& value) {
+    if (m_end == m_capacity) return false;
+    *m_end++ = value;
+    return true;
+  }
   T* begin() { return m_storage.get(); }
   T* end() { return m_end; }
   const T* begin() const { return m_storage.get(); }

@@ -274,8 +274,11 @@ inline void ZelkSimulator::wakeFrom(ZelkWaitInfo* fired) {
   m_runList.push_back(p);
 }
 
+void ZelkSimulator::queueDeltaGrowing(Zelk__s2* driver) { instance().m_deltaDrivers.push_back(driver); }
+
 void ZelkSimulator::scheduleTimed(Zelk__s2* driver, int64_t time) {
-  m_timeQueue.push(ZelkTimeQueue::forDriver(time, driver));
+  const ZelkTimeQueue::Entry entry = ZelkTimeQueue::forDriver(time, driver);
+  if (!m_timeQueue.tryPush(entry)) pushGrowing(entry);
 }
 
 void ZelkSimulator::processWait(Zelk__s7* process, int64_t delay) {
@@ -284,8 +287,11 @@ void ZelkSimulator::processWait(Zelk__s7* process, int64_t delay) {
   if (delay <= 0) return waitForDelta(process, delay);
   const int64_t time = ZelkStandardPkg::timeAdd(m_now, delay);
   process->m_timedWaitTime = time;
-  m_timeQueue.push(ZelkTimeQueue::forProcess(time, process));
+  const ZelkTimeQueue::Entry entry = ZelkTimeQueue::forProcess(time, process);
+  if (!m_timeQueue.tryPush(entry)) pushGrowing(entry);  // the usual path saves no registers
 }
+
+void ZelkSimulator::pushGrowing(const ZelkTimeQueue::Entry& entry) { m_timeQueue.push(entry); }
 
 // WAIT FOR 0 (after reporting a negative delay): the process resumes in the next delta cycle.
 // Out of line, so that the timed wait's path saves no registers.

@@ -106,7 +106,13 @@ class ZelkSimulator {
 
   // Run side, called by drivers and processes.
   // A driver with a new zero-delay transaction; the driver queues itself once per cycle.
-  void queueDelta(Zelk__s2* driver) { m_deltaDrivers.push_back(driver); }
+  // Static, with its slow part (a list to grow) a tail call, so that the caller's path saves no
+  // registers.
+  static void queueDelta(Zelk__s2* driver) {
+    ZelkSimulator* const sim = s_instance;
+    if (sim && sim->m_deltaDrivers.tryPush(driver)) return;
+    queueDeltaGrowing(driver);
+  }
   void scheduleTimed(Zelk__s2* driver, int64_t time);
   void processWait(Zelk__s7* process, int64_t delay);
   void setObserver(ZelkSimObserver* observer) { m_observer = observer; }
@@ -162,6 +168,8 @@ class ZelkSimulator {
   [[gnu::noinline]] void wakeRarely();
   // A WAIT FOR 0, or a process or driver made during the run, is due in the next delta cycle.
   [[gnu::noinline]] bool rareDeltaWork() const;
+  [[gnu::noinline]] static void queueDeltaGrowing(Zelk__s2* driver);
+  [[gnu::noinline]] void pushGrowing(const ZelkTimeQueue::Entry& entry);
   // WAIT FOR 0 (a negative delay reported first).
   [[gnu::noinline]] void waitForDelta(Zelk__s7* process, int64_t delay);
   const unsigned char* drivenValue(const ZelkNet& net, int32_t element, unsigned char& resolved);

@@ -40,6 +40,12 @@ class ZelkTimeQueue {
     if (m_size == m_entries.size()) grow();
     siftUp(m_entries.data(), m_size++, e);
   }
+  // The push without growth: false when the storage is full.
+  bool tryPush(const Entry& e) {
+    if (m_size == m_entries.size()) return false;
+    siftUp(m_entries.data(), m_size++, e);
+    return true;
+  }
 
   // Removes the earliest entry (the queue is not empty).
   void pop() {
