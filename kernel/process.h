@@ -60,7 +60,7 @@ class ZelkWaitInfo {
   // re-armed at every resumption stays listed and the records of the other waits of a process
   // are not visited at each event.
   // Joins the lists of the nets of every whole binding not listed yet.
-  void listOnNets();
+  [[gnu::noinline]] void listOnNets();
   // The scan of `net`'s event found the record disarmed and took it off that net's list.
   void unlistedFrom(const ZelkNet* net);
   // Inserts the record in `net`'s list, in registration order.
