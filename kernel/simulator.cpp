@@ -89,6 +89,7 @@ void ZelkSimulator::adoptWaitRecord(ZelkWaitInfo* record) { m_impl->adoptedWaits
 void ZelkSimulator::noteReport(int32_t severity) {
   if (m_stopLevel >= 0 && severity >= m_stopLevel) {
     m_stopRequested = true;
+    noteRunEnds();
     m_stopLevelHit = true;
     if (m_stopCause == ZelkStopCause::None) {
       m_stopCause = ZelkStopCause::StopLevel;
@@ -204,13 +205,12 @@ void ZelkSimulator::initialize() {
   m_initialized = true;
   m_now = 0;
   m_delta = 0;
-  m_cycle = 0;
   s_cycle = 0;
   try {
     finishElaboration();
   } catch (const ZelkError&) {
     // A fatal error raised by design code it calls (a resolution function), reported there.
-    m_fatal = true;
+    noteFatal();
   }
   if (m_fatal) return;
   // Every process registered so far runs once, in registration order; 'EVENT is false
@@ -236,7 +236,7 @@ inline bool ZelkSimulator::runProcess(Zelk__s7* p) {
     p->execute();
   } catch (const ZelkError&) {
     // The fatal error has been reported where it was raised; the run ends.
-    m_fatal = true;
+    noteFatal();
     return false;
   } catch (...) {
     m_current = nullptr;
@@ -331,9 +331,9 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
     updateNets();
     wakeProcesses();
     runProcesses();
-    if (m_fatal) return endRun(ZelkStopReason::Fatal, m_now);
-    if (m_break.load(std::memory_order_relaxed)) m_stopRequested = true;
-    if (m_stopRequested) {
+    if (m_break.load(std::memory_order_relaxed)) {
+      // A fatal error, a stop request or a break.
+      if (m_fatal) return endRun(ZelkStopReason::Fatal, m_now);
       m_stopRequested = false;
       m_break.store(false, std::memory_order_relaxed);
       return endRun(ZelkStopReason::Stopped, m_now);
@@ -350,7 +350,7 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
                                                                               ZelkStopReason& reason) {
   const bool delta = !m_deltaDrivers.empty() || (m_rareWork && rareDeltaWork());
   if (delta) {
-    if (++m_deltasAtThisTime > kDeltaLimit) {
+    if (m_delta >= kDeltaLimit) {
       const std::string text = "more than " + std::to_string(kDeltaLimit) + " delta cycles at " +
                                ZelkFormatTime(m_now) + ": a zero-delay loop";
       globalKernel.fatalError(text.c_str());
@@ -368,9 +368,8 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
     if (next != m_now && m_observer) m_observer->timeStepDone(m_now);
     m_now = next;
     m_delta = 0;
-    m_deltasAtThisTime = 0;
   }
-  s_cycle = ++m_cycle;
+  ++s_cycle;
   return delta ? CycleKind::Delta : CycleKind::TimeStep;
 }
 
@@ -537,7 +536,7 @@ inline void ZelkSimulator::settleNet(ZelkNet* net) {
       // 'LAST_VALUE: the whole value just before this event.
       if (!changed) std::memcpy(net->lastValue.data(), net->value.data(), net->value.size());
       std::memcpy(dst, src, std::size_t(s.size));
-      if (net->hasRangeItems) net->noteElementEvent(e, m_cycle, m_now);
+      if (net->hasRangeItems) net->noteElementEvent(e, s_cycle, m_now);
       changed = true;
     }
   }
@@ -589,7 +588,7 @@ void ZelkSimulator::initialValue(ZelkNet& net) {
 }
 
 inline void ZelkSimulator::noteEvent(ZelkNet* net) {
-  net->eventCycle = m_cycle;
+  net->eventCycle = s_cycle;
   net->lastEventTime = m_now;
   if (!m_changedNets.empty()) m_mixedWakes = true;  // the wakes of several nets
   m_changedNets.push_back(net);
@@ -599,7 +598,7 @@ inline void ZelkSimulator::noteEvent(ZelkNet* net) {
 // Phase 4: processes resuming after a WAIT FOR 0, processes whose armed wait records see an
 // event, and processes registered since the last cycle.
 [[gnu::always_inline]] inline void ZelkSimulator::wakeProcesses() {
-  const uint64_t cycle = m_cycle;
+  const uint64_t cycle = s_cycle;
   // An armed record that sees an event wakes its process, unless the process said it would
   // only arm the record again (then it stays suspended).
   for (ZelkNet* net : m_changedNets) {
@@ -724,14 +723,12 @@ void ZelkSimulator::clearForTests() {
   m_changedNets.clear();
   m_staleNets.clear();
   m_runList.clear();
-  m_deltasAtThisTime = 0;
   m_processes.clear();
   m_packages.clear();
   m_top = nullptr;
   m_observer = nullptr;
   m_now = 0;
   m_delta = 0;
-  m_cycle = 0;
   s_cycle = 0;
   m_initialized = false;
   m_stopRequested = false;

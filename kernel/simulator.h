@@ -58,7 +58,7 @@ class ZelkSimulator {
   int64_t now() const { return m_now; }
   const int64_t* nowPointer() const { return &m_now; }
   int32_t delta() const { return m_delta; }
-  uint64_t cycle() const { return m_cycle; }
+  uint64_t cycle() const { return s_cycle; }
   // The current cycle's number, for 'EVENT tests on the hot path.
   static uint64_t currentCycle() { return s_cycle; }
   bool initialized() const { return m_initialized; }
@@ -69,16 +69,23 @@ class ZelkSimulator {
   void setStopLevel(int32_t level) { m_stopLevel = level; }
   int32_t stopLevel() const { return m_stopLevel; }
   void noteReport(int32_t severity);
-  void requestStop() { m_stopRequested = true; }
+  void requestStop() {
+    m_stopRequested = true;
+    noteRunEnds();
+  }
   // Safe to call from a signal handler: stops the run at the end of the current cycle.
   void requestBreak() { m_break.store(true, std::memory_order_relaxed); }
   // A fatal error happened: the run ends and no further run is possible.
-  void noteFatal() { m_fatal = true; }
+  void noteFatal() {
+    m_fatal = true;
+    noteRunEnds();
+  }
   bool fatalHappened() const { return m_fatal; }
   bool errorStopHappened() const { return m_errorStop; }
   void noteErrorStop() {
     m_errorStop = true;
     m_stopRequested = true;
+    noteRunEnds();
     if (m_stopCause == ZelkStopCause::None) m_stopCause = ZelkStopCause::ErrorStop;
   }
   // The first stop the design asked for since clearStopCause(), and for StopLevel the
@@ -180,6 +187,10 @@ class ZelkSimulator {
   void prepareDriver(Zelk__s2* driver, ZelkNet* net);
   bool checkDriverCount(const ZelkNet& net);
 
+  // A fatal error or a stop request ends the run after this cycle: the one flag the cycle tests
+  // (m_break) tells it.
+  void noteRunEnds() { m_break.store(true, std::memory_order_relaxed); }
+
   static ZelkSimulator& make();
   static inline ZelkSimulator* s_instance = nullptr;  // made on first use, lives until the end
 
@@ -191,7 +202,6 @@ class ZelkSimulator {
   ZelkHotList<ZelkNet*> m_staleNets;      // nets whose armed lists hold disarmed records
   ZelkHotList<ZelkNet*> m_dirtyNets;      // the other nets whose drivers changed in this cycle
   ZelkTimeQueue m_timeQueue;              // timed transactions and timed waits
-  int32_t m_deltasAtThisTime = 0;         // delta cycles run at the current time
   ZelkHotList<Zelk__s7*> m_runList;       // processes to run in this cycle
   // The run list may be out of registration order: its processes were woken by more than one
   // source (several nets, timed waits, element ranges, a WAIT FOR 0). The records of one net's
@@ -202,8 +212,7 @@ class ZelkSimulator {
   bool m_rareWork = false;
   static inline uint64_t s_cycle = 0;
   int64_t m_now = 0;
-  int32_t m_delta = 0;
-  uint64_t m_cycle = 0;
+  int32_t m_delta = 0;  // delta cycles run at the current time
   Zelk__s7* m_current = nullptr;
   Zelk__s6* m_top = nullptr;
   ZelkSimObserver* m_observer = nullptr;
@@ -217,5 +226,7 @@ class ZelkSimulator {
   bool m_stopLevelHit = false;
   ZelkStopCause m_stopCause = ZelkStopCause::None;
   int32_t m_stopSeverity = 0;
+  // A break request, or anything else that ends the run at the end of the current cycle (a stop
+  // request, a fatal error).
   std::atomic<bool> m_break{false};
 };

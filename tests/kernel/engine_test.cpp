@@ -322,6 +322,32 @@ TEST_F(Engine, FailureReportStopsTheRunAtTheEndOfTheDelta) {
   EXPECT_EQ(sim().now(), 12 * ns);
 }
 
+// A break (the console's interrupt) or a stop request made by a running process stops the run
+// at the end of that cycle, once; the next run goes on.
+TEST_F(Engine, BreakAndStopRequestsEndTheRunAfterTheCycle) {
+  for (const bool viaBreak : {true, false}) {
+    sim().clearForTests();
+    std::vector<int64_t> ran;
+    process(":asks", [&](Proc& self) {
+      if (sim().now() == 3 * ns) {
+        if (viaBreak) sim().requestBreak();
+        else sim().requestStop();
+      }
+      self.waitFor(1 * ns);
+    });
+    process(":other", [&](Proc& self) {
+      ran.push_back(sim().now() / ns);
+      self.waitFor(1 * ns);
+    });
+    EXPECT_EQ(sim().runFor(100 * ns), ZelkStopReason::Stopped) << viaBreak;
+    EXPECT_EQ(sim().now(), 3 * ns);
+    EXPECT_EQ(ran, (std::vector<int64_t>{0, 1, 2, 3})) << viaBreak;  // the cycle at 3 ns ran whole
+    EXPECT_EQ(sim().runFor(2 * ns), ZelkStopReason::TimeReached) << viaBreak;
+    EXPECT_EQ(sim().now(), 5 * ns);
+    EXPECT_FALSE(sim().fatalHappened());
+  }
+}
+
 TEST_F(Engine, IndexFailureEndsTheRunWithoutAnyOutOfRangeAccess) {
   unsigned char data[4] = {0, 1, 2, 3};
   int reached = 0;
