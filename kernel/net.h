@@ -46,6 +46,7 @@ struct ZelkNet {
   bool dirty = false;
   bool hasRangeItems = false;            // per-element event cycles kept (range items, element attributes)
   bool soleDriver = false;               // one driver and no per-element events (noteDrivers)
+  bool soleByteDriver = false;           // the same, for a value of one byte
   bool elementAttributes = false;        // per-element history kept
   bool byteElements = false;              // every element is one byte, element i at byte i
   bool traced = false;                    // a trace observes its changes
@@ -58,7 +59,10 @@ struct ZelkNet {
   }
   int32_t size() const { return int32_t(value.size()); }
   // After its drivers or hasRangeItems changed: whether its one driver's value is its value.
-  void noteDrivers() { soleDriver = drivers.size() == 1 && !hasRangeItems; }
+  void noteDrivers() {
+    soleDriver = drivers.size() == 1 && !hasRangeItems;
+    soleByteDriver = soleDriver && value.size() == 1;
+  }
 
   // Keeps the cycle of each element's latest event from now on (an element range item, or
   // element attributes, needs it).

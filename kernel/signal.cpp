@@ -102,7 +102,7 @@ ZelkWaitInfo* Zelk__s1::findWaitInfo(int32_t low, int32_t high, Zelk__s7* proces
 
 void ZelkNet::keepElementEvents() {
   hasRangeItems = true;
-  soleDriver = false;
+  noteDrivers();
   if (elementEventCycle.size() != slots.size()) elementEventCycle.assign(slots.size(), ~uint64_t(0));
 }
 

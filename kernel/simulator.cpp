@@ -397,6 +397,20 @@ inline void ZelkSimulator::markDirty(ZelkNet* net, int32_t lo, int32_t hi) {
     d->m_deltaQueued = false;
     d->m_quietByte = d->m_quietOnceApplied;
     ZelkNet* net = d->m_signal->m_net;
+    if (net->soleByteDriver && d->m_deltaAll && !net->dirty) {
+      // The usual case: the one driver of a one-byte value (one element: every assignment is
+      // whole) gives the net its value, settled here.
+      d->m_deltaAll = false;
+      const unsigned char next = d->m_delta.data()[0];
+      d->m_driving.data()[0] = next;
+      unsigned char* value = net->value.data();
+      if (*value != next) {
+        net->lastValue.data()[0] = *value;  // 'LAST_VALUE
+        *value = next;
+        noteEvent(net);
+      }
+      continue;
+    }
     const int32_t lo = d->m_deltaLo, hi = d->m_deltaHi;
     if (hi >= lo) {  // partial assignments
       d->m_deltaLo = INT32_MAX;

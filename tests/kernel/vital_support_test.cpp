@@ -67,6 +67,38 @@ TEST_F(VitalSupport, ElementAttributesKeepEachElementsOwnHistory) {
   }
 }
 
+// A scalar with element attributes keeps its history through zero-delay assignments too.
+TEST_F(VitalSupport, ElementAttributesOfAScalarFollowZeroDelayAssignments) {
+  for (bool registered : {true, false}) {
+    sim().clearForTests();
+    Zelk__s1 s("s", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+    if (registered) s.registerElementAttributes();
+    Zelk__s2* d = nullptr;
+    auto* p = process(":drive", [&](Proc& self) {
+      if (self.resumeState++ == 0) {
+        self.waitFor(3 * ns);
+        return;
+      }
+      d->valueBuffer()[0] = sim().now() == 3 * ns ? L1 : X;
+      d->__f25();
+      if (sim().now() < 6 * ns) self.waitFor(3 * ns);
+    });
+    d = p->drive(s);
+    std::vector<std::tuple<int64_t, bool, unsigned char, int64_t>> seen;  // 'EVENT, 'LAST_VALUE, 'LAST_EVENT
+    auto* w = process(":watch", [&](Proc& self) {
+      if (self.resumeState++ > 0) {
+        seen.emplace_back(sim().now() / ns, s.__f2(0, 1), s.__f3(0, 1)[0], s.getLastEvent(0, 1));
+        if (sim().now() == 3 * ns) s.registerElementAttributes();  // the second round turns them on here
+      }
+      self.arm();
+    });
+    s.__f4(&w->waits[0]);
+    sim().runFor(10 * ns);
+    EXPECT_EQ(seen, (std::vector<std::tuple<int64_t, bool, unsigned char, int64_t>>{{3, true, L0, 0}, {6, true, L1, 0}}))
+        << (registered ? "registered" : "turned on at 3 ns");
+  }
+}
+
 // History turned on by a first query after events knows the net's latest event exactly.
 TEST_F(VitalSupport, ElementHistoryTurnedOnLateKnowsTheLatestEvent) {
   const unsigned char init[4] = {L0, L0, L0, L0};
