@@ -129,7 +129,9 @@ class Zelk__s7 : public ZelkRegion {
   std::string path() const;
   const std::vector<ZelkWaitInfo*>& waitRecords() const { return m_waits; }
   void addWaitRecord(ZelkWaitInfo* w) { m_waits.push_back(w); }
-  bool hasEnded() const { return m_ended; }
+  // Between cycles: the process has run and returned with nothing armed (no wait record, no
+  // timed wait), so that nothing can resume it.
+  bool hasEnded() const { return m_started && m_armedRecords == 0 && !m_timedWaitPending; }
 
  private:
   friend class ZelkSimulator;
@@ -141,7 +143,7 @@ class Zelk__s7 : public ZelkRegion {
   int64_t m_timedWaitTime = INT64_MIN;  // when the pending timed wait ends; INT64_MIN: WAIT FOR 0
   int32_t m_index = -1;                 // registration order
   bool m_timedWaitPending = false;
-  bool m_ended = false;
+  bool m_started = false;  // it has run, or is queued for its first run
   bool m_registered = false;
   bool m_queued = false;  // marks the processes to run while the armed lists are pruned
 };

@@ -216,6 +216,7 @@ void ZelkSimulator::initialize() {
   // Every process registered so far runs once, in registration order; 'EVENT is false
   // throughout. Those registered meanwhile wait for the first cycle.
   const std::size_t registered = m_processes.size();
+  for (std::size_t i = 0; i < registered; ++i) m_processes[i]->m_started = true;
   for (std::size_t i = 0; i < registered && !m_fatal; ++i) {
     TransientScope scope;
     runProcess(m_processes[i]);
@@ -226,10 +227,10 @@ void ZelkSimulator::initialize() {
 // ---------------------------------------------------------------------------------------------
 // Run side: waits and transactions
 
-// Runs a process that has not ended and has no timed wait pending (wake() saw to both). The
-// caller clears m_current once its processes have run (an exception that leaves the run clears
-// it here).
-// False when a fatal error ended the run.
+// Runs a process woken in this cycle (its records disarmed, no timed wait pending). Returning
+// with nothing armed, it has ended: nothing can wake it again. The caller clears m_current once
+// its processes have run (an exception that leaves the run clears it here). False when a fatal
+// error ended the run.
 inline bool ZelkSimulator::runProcess(Zelk__s7* p) {
   m_current = p;
   try {
@@ -242,15 +243,12 @@ inline bool ZelkSimulator::runProcess(Zelk__s7* p) {
     m_current = nullptr;
     throw;
   }
-  if (p->m_armedRecords > 0 || p->m_timedWaitPending) return true;  // usually a record
-  p->m_ended = true;  // nothing armed: the process has ended
   return true;
 }
 
 // A process is woken at most once per cycle without a check: what wakes it (an armed record,
 // its current timed wait, its WAIT FOR 0) is each cancelled by waking it.
 inline void ZelkSimulator::wake(Zelk__s7* p, ZelkWaitInfo* fired) {
-  if (p->m_ended) return;
   if (!m_runList.empty()) m_mixedWakes = true;  // from another source than the one before
   // Every record of the process is disarmed; usually the one that fired is the only armed one.
   if (fired && p->m_armedRecords == 1 && fired->status()) fired->setStatus(false);
@@ -653,7 +651,9 @@ void ZelkSimulator::wakeRarely() {
   if (!m_staleNets.empty()) pruneArmed();
   for (Zelk__s7* p : I.lateProcesses) {
     // Its first run, as at start-up: no wait record of its own is disarmed.
-    if (p->m_ended || std::find(m_runList.begin(), m_runList.end(), p) != m_runList.end()) continue;
+    if (p->m_started) continue;
+    p->m_started = true;
+    if (std::find(m_runList.begin(), m_runList.end(), p) != m_runList.end()) continue;
     p->m_timedWaitPending = false;
     m_runList.push_back(p);
     m_mixedWakes = true;
