@@ -82,17 +82,21 @@ class ZelkVcdTrace : public ZelkSimObserver {
     std::string written;   // the value text last written
     uint64_t raw = 0;      // an INTEGER's, enumeration's, REAL's or TIME's bytes of `written`,
     bool rawKnown = false; // once written
-    // A one-character value (std_ulogic, BIT, BOOLEAN) whose code is short: its line is the
-    // character of its value byte in `chars` and `line` (the code and a line break,
-    // tailLength bytes); `last` is the character last written (0 before the first).
-    bool shortLine = false;
+    // How a time step writes it when its code is short. Char: a one-character value
+    // (std_ulogic, BIT, BOOLEAN), its line the character of its value byte in `chars` and
+    // `line` (the code and a line break, tailLength bytes); `last` is the character last
+    // written (0 before the first). Int32 (INTEGER) and Byte (other enumerations): `b`, the
+    // binary image of `raw` and `line` (a space, the code and a line break), once `raw`
+    // differs from the one last written. General: writeChange.
+    enum class Form : uint8_t { General, Char, Int32, Byte };
+    Form form = Form::General;
     char last = 0;
     uint8_t tailLength = 0;
     const char* chars = nullptr;
     char line[16] = {};
   };
-  // Sets up a variable's short line when it can have one.
-  static void prepareShortLine(Var& var);
+  // Sets up a variable's form and prepared line.
+  static void prepareForm(Var& var);
   struct Decl {            // one $var line
     std::size_t scope;     // its region's path, in m_declScopes
     std::string name;      // reference, with a vector's range
