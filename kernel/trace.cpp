@@ -388,6 +388,11 @@ void ZelkVcdTrace::start() {
     net->traced = true;
   }
   m_netByIdSize = uint32_t(m_netById.size());
+  for (NetVars& nv : m_nets) {
+    // A net's value stays where it is, as does a signal's own.
+    unsigned char* const value = nv.net ? nv.net->value.data() : nv.signal->value();
+    for (Var* v = nv.first; v != nv.end; ++v) v->at = value + v->offset;
+  }
   writeHeader(sim.now());
   if (m_file) sim.setObserver(this);  // unless writing the header failed
 }
@@ -578,8 +583,8 @@ std::size_t ZelkVcdTrace::textCapacity(const Var& v) {
   return std::size_t(std::max(v.elements, 64)) + 8 + v.code.size();
 }
 
-std::size_t ZelkVcdTrace::encode(const Var& v, const unsigned char* value, char* out) const {
-  const unsigned char* p = value + v.offset;
+std::size_t ZelkVcdTrace::encode(const Var& v, char* out) const {
+  const unsigned char* p = v.at;
   char* at = out;
   bool scalar = false;
   switch (v.encoding) {
@@ -652,10 +657,10 @@ void ZelkVcdTrace::prepareForm(Var& v) {
   }
 }
 
-void ZelkVcdTrace::writeChange(Var& v, const unsigned char* value, bool all, int64_t time) {
+void ZelkVcdTrace::writeChange(Var& v, bool all, int64_t time) {
   // A scalar's text depends on its bytes alone: the same bytes, the same text.
   uint64_t raw = 0;
-  const unsigned char* p = value + v.offset;
+  const unsigned char* p = v.at;
   switch (v.encoding) {
     case Encoding::Integer: raw = uint32_t(zelkLoad<int32_t>(p)); break;
     case Encoding::Enum: raw = *p; break;
@@ -674,7 +679,7 @@ void ZelkVcdTrace::writeChange(Var& v, const unsigned char* value, bool all, int
     // Larger than the buffer: built aside and written by put.
     m_line.resize(capacity);
     char* text = m_line.data();
-    const std::size_t n = encode(v, value, text);
+    const std::size_t n = encode(v, text);
     v.raw = raw;
     v.rawKnown = scalar;
     if (n == v.written.size() && std::memcmp(v.written.data(), text, n) == 0 && !all) return;
@@ -687,7 +692,7 @@ void ZelkVcdTrace::writeChange(Var& v, const unsigned char* value, bool all, int
   // The time goes first when it is not written yet, and is taken back with the text when the
   // text is the one written last.
   char* text = time != lastTime ? writeTime(to, time) : to;
-  const std::size_t n = encode(v, value, text);
+  const std::size_t n = encode(v, text);
   v.raw = raw;
   v.rawKnown = scalar;
   if (n == v.written.size()) {
@@ -704,13 +709,12 @@ void ZelkVcdTrace::writeChange(Var& v, const unsigned char* value, bool all, int
 }
 
 void ZelkVcdTrace::writeChanges(NetVars& nv, bool all, int64_t time) {
-  const unsigned char* value = nv.net ? nv.net->value.data() : nv.signal->value();
   for (Var *v = nv.first, *end = nv.end; v != end; ++v) {
     if (v->form != Var::Form::Char) {
-      writeChange(*v, value, all, time);
+      writeChange(*v, all, time);
       continue;
     }
-    const char c = v->chars[value[v->offset]];
+    const char c = v->chars[*v->at];
     if (c == v->last && !all) continue;
     v->last = c;
     if (time != m_lastTime) appendTime(time);
@@ -739,15 +743,17 @@ void ZelkVcdTrace::timeStepDone(int64_t time) {
   // m_outEnd while the loop runs); the others by writeChange.
   char* out = m_outAt;
   char* outEnd = m_outEnd;
-  for (NetVars** k = m_dirty.data(); k != dirtyEnd; ++k) {
+  NetVars** k = m_dirty.data();
+  do {
     NetVars& nv = **k;
     nv.dirty = false;
-    const unsigned char* value = nv.net->value.data();
-    for (Var *v = nv.first, *end = nv.end; v != end; ++v) {
+    Var* v = nv.first;
+    Var* const end = nv.end;
+    do {  // a net has one variable at least
       // Room for a time, then the longest prepared line: `b`, 32 digits and the line.
       constexpr std::size_t kRoom = 32 + 1 + 32 + sizeof v->line;
       if (v->form == Var::Form::Char) {
-        const char c = v->chars[value[v->offset]];
+        const char c = v->chars[*v->at];
         if (c == v->last) continue;
         v->last = c;
         if (std::size_t(outEnd - out) < kRoom) {
@@ -764,13 +770,13 @@ void ZelkVcdTrace::timeStepDone(int64_t time) {
       }
       if (v->form == Var::Form::General) {
         m_outAt = out;
-        writeChange(*v, value, false, time);
+        writeChange(*v, false, time);
         out = m_outAt;
         outEnd = m_outEnd;
         continue;
       }
       // An INTEGER or an enumeration: the same bytes, the same text; other bytes, another.
-      const unsigned char* p = value + v->offset;
+      const unsigned char* p = v->at;
       const uint64_t raw = v->form == Var::Form::Int32 ? uint32_t(zelkLoad<int32_t>(p)) : *p;
       if (raw == v->raw) continue;
       v->raw = raw;
@@ -785,8 +791,8 @@ void ZelkVcdTrace::timeStepDone(int64_t time) {
       out = putBinary(out + 1, raw);
       std::memcpy(out, v->line, sizeof v->line);
       out += v->tailLength;
-    }
-  }
+    } while (++v != end);
+  } while (++k != dirtyEnd);
   m_outAt = out;
 }
 
