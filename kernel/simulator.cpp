@@ -289,7 +289,7 @@ void ZelkSimulator::processWait(Zelk__s7* process, int64_t delay) {
   if (!m_timeQueue.tryPush(entry)) pushGrowing(entry);  // the usual path saves no registers
 }
 
-void ZelkSimulator::pushGrowing(const ZelkTimeQueue::Entry& entry) { m_timeQueue.push(entry); }
+void ZelkSimulator::pushGrowing(ZelkTimeQueue::Entry entry) { m_timeQueue.push(entry); }
 
 // WAIT FOR 0 (after reporting a negative delay): the process resumes in the next delta cycle.
 // Out of line, so that the timed wait's path saves no registers.

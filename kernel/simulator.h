@@ -176,7 +176,7 @@ class ZelkSimulator {
   // A WAIT FOR 0, or a process or driver made during the run, is due in the next delta cycle.
   [[gnu::noinline]] bool rareDeltaWork() const;
   [[gnu::noinline]] static void queueDeltaGrowing(Zelk__s2* driver);
-  [[gnu::noinline]] void pushGrowing(const ZelkTimeQueue::Entry& entry);
+  [[gnu::noinline]] void pushGrowing(ZelkTimeQueue::Entry entry);
   // WAIT FOR 0 (a negative delay reported first).
   [[gnu::noinline]] void waitForDelta(Zelk__s7* process, int64_t delay);
   const unsigned char* drivenValue(const ZelkNet& net, int32_t element, unsigned char& resolved);
