@@ -248,12 +248,9 @@ inline bool ZelkSimulator::runProcess(Zelk__s7* p) {
 
 // A process is woken at most once per cycle without a check: what wakes it (an armed record,
 // its current timed wait, its WAIT FOR 0) is each cancelled by waking it.
-inline void ZelkSimulator::wake(Zelk__s7* p, ZelkWaitInfo* fired) {
+inline void ZelkSimulator::wake(Zelk__s7* p) {
   if (!m_runList.empty()) m_mixedWakes = true;  // from another source than the one before
-  // Every record of the process is disarmed; usually the one that fired is the only armed one.
-  if (fired && p->m_armedRecords == 1 && fired->status()) fired->setStatus(false);
-  else if (p->m_armedRecords > 0)
-    for (ZelkWaitInfo* w : p->m_waits) w->setStatus(false);
+  for (ZelkWaitInfo* w : p->m_waits) w->m_armed = false;  // every record of the process
   p->m_timedWaitPending = false;
   m_runList.push_back(p);
 }
@@ -262,12 +259,10 @@ inline void ZelkSimulator::wake(Zelk__s7* p, ZelkWaitInfo* fired) {
 // has not ended, nor been woken in this cycle: waking disarms every record of the process.)
 inline void ZelkSimulator::wakeFrom(ZelkWaitInfo* fired) {
   Zelk__s7* const p = fired->m_process;
-  if (p->m_armedRecords == 1) {
-    fired->m_armed = false;
-    p->m_armedRecords = 0;
-  } else {
-    for (ZelkWaitInfo* w : p->m_waits) w->setStatus(false);
-  }
+  // Every record of the process is disarmed; usually the one that fired is its only one.
+  if (p->m_singleWait) fired->m_armed = false;
+  else
+    for (ZelkWaitInfo* w : p->m_waits) w->m_armed = false;
   p->m_timedWaitPending = false;
   m_runList.push_back(p);
 }
@@ -465,7 +460,7 @@ inline void ZelkSimulator::markDirty(ZelkNet* net, int32_t lo, int32_t hi) {
       // The process's timed wait ends now unless it was overtaken (an older wait's entry; a
       // newer one at this same time wakes it once).
       Zelk__s7* const p = t.process();
-      if (p->m_timedWaitPending && p->m_timedWaitTime == m_now) wake(p, nullptr);
+      if (p->m_timedWaitPending && p->m_timedWaitTime == m_now) wake(p);
       continue;
     }
     Zelk__s2* const d = t.driver();
@@ -631,7 +626,7 @@ inline void ZelkSimulator::noteEvent(ZelkNet* net) {
         hit = e >= 0 && e < int32_t(net->elementEventCycle.size()) && net->elementEventCycle[std::size_t(e)] == cycle;
       if (!hit) continue;
       if (record->m_hinted && !record->mayResume() && !record->m_process->m_timedWaitPending) continue;
-      wake(record->m_process, record);
+      wake(record->m_process);
     }
   }
   m_changedNets.clear();
@@ -646,7 +641,7 @@ void ZelkSimulator::wakeRarely() {
   // Each entry is read in the cycle after its WAIT FOR 0: the process has not run since, and its
   // wait is still pending unless a record of the same wait resumed it in this cycle.
   for (Zelk__s7* p : m_deltaWakes)
-    if (p->m_timedWaitPending && p->m_timedWaitTime == INT64_MIN) wake(p, nullptr);
+    if (p->m_timedWaitPending && p->m_timedWaitTime == INT64_MIN) wake(p);
   m_deltaWakes.clear();
   if (!m_staleNets.empty()) pruneArmed();
   for (Zelk__s7* p : I.lateProcesses) {

@@ -162,8 +162,8 @@ class ZelkSimulator {
   ZelkStopReason endRun(ZelkStopReason reason, int64_t endTime);
 
   bool runProcess(Zelk__s7* p);
-  // Wakes a process, from the record `fired` (null: its timed wait).
-  void wake(Zelk__s7* p, ZelkWaitInfo* fired);
+  // Wakes a process (its timed wait, its WAIT FOR 0, an element-range record).
+  void wake(Zelk__s7* p);
   // Wakes the process of an armed record that sees an event.
   void wakeFrom(ZelkWaitInfo* fired);
   void settleNet(ZelkNet* net);
