@@ -618,6 +618,7 @@ inline void ZelkSimulator::noteEvent(ZelkNet* net) {
       if (record->m_hinted && !record->mayResume() && !record->m_process->m_timedWaitPending) continue;
       wakeFrom(record);
     }
+    if (!net->hasRangeItems) continue;  // element ranges are kept only then
     for (const ZelkNet::Sensitivity& s : net->rangeEntries) {
       ZelkWaitInfo* const record = s.record;
       if (!record->m_armed) continue;
