@@ -386,73 +386,76 @@ inline void ZelkSimulator::markDirty(ZelkNet* net, int32_t lo, int32_t hi) {
 // cleared in place.)
 [[gnu::always_inline]] inline void ZelkSimulator::applyTransactions(bool timeStep) {
   if (m_rareWork) attachLateDrivers();
-  for (Zelk__s2* d : m_deltaDrivers) {
-    d->m_deltaQueued = false;
-    d->m_quietByte = d->m_quietOnceApplied;
-    ZelkNet* net = d->m_signal->m_net;
-    if (net->soleByteDriver && d->m_deltaAll && !net->dirty) {
-      // The usual case: the one driver of a one-byte value (one element: every assignment is
-      // whole) gives the net its value, settled here.
-      d->m_deltaAll = false;
-      const unsigned char next = d->m_delta.data()[0];
-      d->m_driving.data()[0] = next;
-      unsigned char* value = net->value.data();
-      if (*value != next) {
-        net->lastValue.data()[0] = *value;  // 'LAST_VALUE
-        *value = next;
-        noteEvent(net);
-      }
-      continue;
-    }
-    const int32_t lo = d->m_deltaLo, hi = d->m_deltaHi;
-    if (hi >= lo) {  // partial assignments
-      d->m_deltaLo = INT32_MAX;
-      d->m_deltaHi = -1;
-    }
-    unsigned char* mask = d->m_deltaMask.data();
-    if (d->m_deltaAll) {
-      // A whole assignment (perhaps followed by partial ones): every element at once.
-      d->m_deltaAll = false;
-      const std::size_t size = d->m_driving.size();
-      const unsigned char* next = d->m_delta.data();
-      zelkCopyBytes(d->m_driving.data(), next, size);
-      if (hi >= lo) std::memset(mask + lo, 0, std::size_t(hi - lo + 1));
-      if (net->soleDriver && !net->dirty) {
-        // The net's one driver gives it its whole value: settled here. (No timed transaction
-        // applies in a delta cycle, so these nets still come first.)
+  if (!timeStep) {
+    for (Zelk__s2* d : m_deltaDrivers) {
+      d->m_deltaQueued = false;
+      d->m_quietByte = d->m_quietOnceApplied;
+      ZelkNet* net = d->m_signal->m_net;
+      if (net->soleByteDriver && d->m_deltaAll && !net->dirty) {
+        // The usual case: the one driver of a one-byte value (one element: every assignment is
+        // whole) gives the net its value, settled here.
+        d->m_deltaAll = false;
+        const unsigned char next = d->m_delta.data()[0];
+        d->m_driving.data()[0] = next;
         unsigned char* value = net->value.data();
-        if (!zelkSameBytes(value, next, size)) {
-          // 'LAST_VALUE: the whole value just before this event.
-          zelkCopyBytes(net->lastValue.data(), value, size);
-          zelkCopyBytes(value, next, size);
+        if (*value != next) {
+          net->lastValue.data()[0] = *value;  // 'LAST_VALUE
+          *value = next;
           noteEvent(net);
         }
-      } else {
-        markDirty(net, 0, net->elementCount() - 1);
+        continue;
       }
-      continue;
-    }
-    if (hi < lo) continue;
-    unsigned char* driving = d->m_driving.data();
-    const unsigned char* next = d->m_delta.data();
-    if (net->byteElements) {
-      for (int32_t e = lo; e <= hi; ++e)
-        if (mask[e]) {
-          mask[e] = 0;
-          driving[e] = next[e];
+      const int32_t lo = d->m_deltaLo, hi = d->m_deltaHi;
+      if (hi >= lo) {  // partial assignments
+        d->m_deltaLo = INT32_MAX;
+        d->m_deltaHi = -1;
+      }
+      unsigned char* mask = d->m_deltaMask.data();
+      if (d->m_deltaAll) {
+        // A whole assignment (perhaps followed by partial ones): every element at once.
+        d->m_deltaAll = false;
+        const std::size_t size = d->m_driving.size();
+        const unsigned char* next = d->m_delta.data();
+        zelkCopyBytes(d->m_driving.data(), next, size);
+        if (hi >= lo) std::memset(mask + lo, 0, std::size_t(hi - lo + 1));
+        if (net->soleDriver && !net->dirty) {
+          // The net's one driver gives it its whole value: settled here. (No timed transaction
+          // applies in a delta cycle, so these nets still come first.)
+          unsigned char* value = net->value.data();
+          if (!zelkSameBytes(value, next, size)) {
+            // 'LAST_VALUE: the whole value just before this event.
+            zelkCopyBytes(net->lastValue.data(), value, size);
+            zelkCopyBytes(value, next, size);
+            noteEvent(net);
+          }
+        } else {
+          markDirty(net, 0, net->elementCount() - 1);
         }
-    } else {
-      for (int32_t e = lo; e <= hi; ++e) {
-        if (!mask[e]) continue;
-        mask[e] = 0;
-        const ZelkScalarSlot& s = net->slots[std::size_t(e)];
-        std::memcpy(driving + s.offset, next + s.offset, std::size_t(s.size));
+        continue;
       }
+      if (hi < lo) continue;
+      unsigned char* driving = d->m_driving.data();
+      const unsigned char* next = d->m_delta.data();
+      if (net->byteElements) {
+        for (int32_t e = lo; e <= hi; ++e)
+          if (mask[e]) {
+            mask[e] = 0;
+            driving[e] = next[e];
+          }
+      } else {
+        for (int32_t e = lo; e <= hi; ++e) {
+          if (!mask[e]) continue;
+          mask[e] = 0;
+          const ZelkScalarSlot& s = net->slots[std::size_t(e)];
+          std::memcpy(driving + s.offset, next + s.offset, std::size_t(s.size));
+        }
+      }
+      markDirty(net, lo, hi);
     }
-    markDirty(net, lo, hi);
+    m_deltaDrivers.clear();
+    return;
   }
-  m_deltaDrivers.clear();
-  if (!timeStep) return;
+  // A time step: no zero-delay transaction is pending (else a delta cycle would run first).
   while (!m_timeQueue.empty() && m_timeQueue.top().time == m_now) {
     const ZelkTimeQueue::Entry t = m_timeQueue.top();
     m_timeQueue.pop();
