@@ -207,5 +207,4 @@ const int64_t* ZelkKernel::getSimCurrentTime() const { return ZelkSimulator::ins
 
 Zelk__s7* ZelkKernel::getCurrentProcess() const { return ZelkSimulator::instance().currentProcess(); }
 
-void ZelkKernel::processWait(Zelk__s7* process, int64_t delay) { ZelkSimulator::instance().processWait(process, delay); }
 

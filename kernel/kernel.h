@@ -7,6 +7,7 @@
 
 #include "kernel/base.h"
 #include "kernel/report.h"
+#include "kernel/simulator.h"
 
 class Zelk__s6;
 class Zelk__s7;
@@ -90,3 +91,8 @@ std::string ZelkFormatTime(int64_t fs);
 // "200us"); a number alone is in `defaultUnit`. The value is rounded to the nearest fs. Any
 // other text is refused with one message in `error`: 'bad time "<text>": expected ...'.
 bool ZelkParseTime(const std::string& text, int64_t& fs, std::string& error, const char* defaultUnit = "ns");
+
+// Inline: every process's WAIT FOR goes straight to the simulator.
+inline void ZelkKernel::processWait(Zelk__s7* process, int64_t delay) {
+  ZelkSimulator::instance().processWait(process, delay);
+}

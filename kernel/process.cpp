@@ -78,6 +78,13 @@ Zelk__s7::Zelk__s7(const char* file, const char* label, Zelk__s6* region)
 // body.
 void Zelk__s7::execute() {}
 
+bool Zelk__s7::hasEnded() const {
+  if (!m_started || m_timedWaitPending) return false;
+  for (const ZelkWaitInfo* w : m_waits)
+    if (w->status()) return false;
+  return true;
+}
+
 std::string Zelk__s7::path() const { return (m_region ? m_region->path() : std::string()) + "/" + declName(); }
 
 void ZelkDesign::initDesign() {}

@@ -128,10 +128,13 @@ class Zelk__s7 : public ZelkRegion {
   // Region path and label: "/tavrin_test/UUT/my_tavrin/:DEFAULT_CHECK".
   std::string path() const;
   const std::vector<ZelkWaitInfo*>& waitRecords() const { return m_waits; }
-  void addWaitRecord(ZelkWaitInfo* w) { m_waits.push_back(w); }
+  void addWaitRecord(ZelkWaitInfo* w) {
+    m_waits.push_back(w);
+    m_singleWait = m_waits.size() == 1;
+  }
   // Between cycles: the process has run and returned with nothing armed (no wait record, no
   // timed wait), so that nothing can resume it.
-  bool hasEnded() const { return m_started && m_armedRecords == 0 && !m_timedWaitPending; }
+  bool hasEnded() const;
 
  private:
   friend class ZelkSimulator;
@@ -139,21 +142,18 @@ class Zelk__s7 : public ZelkRegion {
   Zelk__s6* m_region = nullptr;
   friend class ZelkWaitInfo;
   std::vector<ZelkWaitInfo*> m_waits;
-  int32_t m_armedRecords = 0;           // records of the process armed now
   int64_t m_timedWaitTime = INT64_MIN;  // when the pending timed wait ends; INT64_MIN: WAIT FOR 0
   int32_t m_index = -1;                 // registration order
   bool m_timedWaitPending = false;
+  bool m_singleWait = false;  // exactly one wait record
   bool m_started = false;  // it has run, or is queued for its first run
   bool m_registered = false;
   bool m_queued = false;  // marks the processes to run while the armed lists are pruned
 };
 
-// The process counts its armed records, so that waking it and seeing whether it has ended
-// need not visit them all.
 inline void ZelkWaitInfo::setStatus(bool armed) {
   if (armed == m_armed) return;
   m_armed = armed;
-  if (m_process) m_process->m_armedRecords += armed ? 1 : -1;
   if (armed && !m_listed) listOnNets();
 }
 

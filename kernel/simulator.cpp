@@ -248,12 +248,9 @@ inline bool ZelkSimulator::runProcess(Zelk__s7* p) {
 
 // A process is woken at most once per cycle without a check: what wakes it (an armed record,
 // its current timed wait, its WAIT FOR 0) is each cancelled by waking it.
-inline void ZelkSimulator::wake(Zelk__s7* p, ZelkWaitInfo* fired) {
+inline void ZelkSimulator::wake(Zelk__s7* p) {
   if (!m_runList.empty()) m_mixedWakes = true;  // from another source than the one before
-  // Every record of the process is disarmed; usually the one that fired is the only armed one.
-  if (fired && p->m_armedRecords == 1 && fired->status()) fired->setStatus(false);
-  else if (p->m_armedRecords > 0)
-    for (ZelkWaitInfo* w : p->m_waits) w->setStatus(false);
+  for (ZelkWaitInfo* w : p->m_waits) w->m_armed = false;  // every record of the process
   p->m_timedWaitPending = false;
   m_runList.push_back(p);
 }
@@ -262,12 +259,10 @@ inline void ZelkSimulator::wake(Zelk__s7* p, ZelkWaitInfo* fired) {
 // has not ended, nor been woken in this cycle: waking disarms every record of the process.)
 inline void ZelkSimulator::wakeFrom(ZelkWaitInfo* fired) {
   Zelk__s7* const p = fired->m_process;
-  if (p->m_armedRecords == 1) {
-    fired->m_armed = false;
-    p->m_armedRecords = 0;
-  } else {
-    for (ZelkWaitInfo* w : p->m_waits) w->setStatus(false);
-  }
+  // Every record of the process is disarmed; usually the one that fired is its only one.
+  if (p->m_singleWait) fired->m_armed = false;
+  else
+    for (ZelkWaitInfo* w : p->m_waits) w->m_armed = false;
   p->m_timedWaitPending = false;
   m_runList.push_back(p);
 }
@@ -289,7 +284,7 @@ void ZelkSimulator::processWait(Zelk__s7* process, int64_t delay) {
   if (!m_timeQueue.tryPush(entry)) pushGrowing(entry);  // the usual path saves no registers
 }
 
-void ZelkSimulator::pushGrowing(const ZelkTimeQueue::Entry& entry) { m_timeQueue.push(entry); }
+void ZelkSimulator::pushGrowing(ZelkTimeQueue::Entry entry) { m_timeQueue.push(entry); }
 
 // WAIT FOR 0 (after reporting a negative delay): the process resumes in the next delta cycle.
 // Out of line, so that the timed wait's path saves no registers.
@@ -391,73 +386,76 @@ inline void ZelkSimulator::markDirty(ZelkNet* net, int32_t lo, int32_t hi) {
 // cleared in place.)
 [[gnu::always_inline]] inline void ZelkSimulator::applyTransactions(bool timeStep) {
   if (m_rareWork) attachLateDrivers();
-  for (Zelk__s2* d : m_deltaDrivers) {
-    d->m_deltaQueued = false;
-    d->m_quietByte = d->m_quietOnceApplied;
-    ZelkNet* net = d->m_signal->m_net;
-    if (net->soleByteDriver && d->m_deltaAll && !net->dirty) {
-      // The usual case: the one driver of a one-byte value (one element: every assignment is
-      // whole) gives the net its value, settled here.
-      d->m_deltaAll = false;
-      const unsigned char next = d->m_delta.data()[0];
-      d->m_driving.data()[0] = next;
-      unsigned char* value = net->value.data();
-      if (*value != next) {
-        net->lastValue.data()[0] = *value;  // 'LAST_VALUE
-        *value = next;
-        noteEvent(net);
-      }
-      continue;
-    }
-    const int32_t lo = d->m_deltaLo, hi = d->m_deltaHi;
-    if (hi >= lo) {  // partial assignments
-      d->m_deltaLo = INT32_MAX;
-      d->m_deltaHi = -1;
-    }
-    unsigned char* mask = d->m_deltaMask.data();
-    if (d->m_deltaAll) {
-      // A whole assignment (perhaps followed by partial ones): every element at once.
-      d->m_deltaAll = false;
-      const std::size_t size = d->m_driving.size();
-      const unsigned char* next = d->m_delta.data();
-      zelkCopyBytes(d->m_driving.data(), next, size);
-      if (hi >= lo) std::memset(mask + lo, 0, std::size_t(hi - lo + 1));
-      if (net->soleDriver && !net->dirty) {
-        // The net's one driver gives it its whole value: settled here. (No timed transaction
-        // applies in a delta cycle, so these nets still come first.)
+  if (!timeStep) {
+    for (Zelk__s2* d : m_deltaDrivers) {
+      d->m_deltaQueued = false;
+      d->m_quietByte = d->m_quietOnceApplied;
+      ZelkNet* net = d->m_signal->m_net;
+      if (net->soleByteDriver && d->m_deltaAll && !net->dirty) {
+        // The usual case: the one driver of a one-byte value (one element: every assignment is
+        // whole) gives the net its value, settled here.
+        d->m_deltaAll = false;
+        const unsigned char next = d->m_delta.data()[0];
+        d->m_driving.data()[0] = next;
         unsigned char* value = net->value.data();
-        if (!zelkSameBytes(value, next, size)) {
-          // 'LAST_VALUE: the whole value just before this event.
-          zelkCopyBytes(net->lastValue.data(), value, size);
-          zelkCopyBytes(value, next, size);
+        if (*value != next) {
+          net->lastValue.data()[0] = *value;  // 'LAST_VALUE
+          *value = next;
           noteEvent(net);
         }
-      } else {
-        markDirty(net, 0, net->elementCount() - 1);
+        continue;
       }
-      continue;
-    }
-    if (hi < lo) continue;
-    unsigned char* driving = d->m_driving.data();
-    const unsigned char* next = d->m_delta.data();
-    if (net->byteElements) {
-      for (int32_t e = lo; e <= hi; ++e)
-        if (mask[e]) {
-          mask[e] = 0;
-          driving[e] = next[e];
+      const int32_t lo = d->m_deltaLo, hi = d->m_deltaHi;
+      if (hi >= lo) {  // partial assignments
+        d->m_deltaLo = INT32_MAX;
+        d->m_deltaHi = -1;
+      }
+      unsigned char* mask = d->m_deltaMask.data();
+      if (d->m_deltaAll) {
+        // A whole assignment (perhaps followed by partial ones): every element at once.
+        d->m_deltaAll = false;
+        const std::size_t size = d->m_driving.size();
+        const unsigned char* next = d->m_delta.data();
+        zelkCopyBytes(d->m_driving.data(), next, size);
+        if (hi >= lo) std::memset(mask + lo, 0, std::size_t(hi - lo + 1));
+        if (net->soleDriver && !net->dirty) {
+          // The net's one driver gives it its whole value: settled here. (No timed transaction
+          // applies in a delta cycle, so these nets still come first.)
+          unsigned char* value = net->value.data();
+          if (!zelkSameBytes(value, next, size)) {
+            // 'LAST_VALUE: the whole value just before this event.
+            zelkCopyBytes(net->lastValue.data(), value, size);
+            zelkCopyBytes(value, next, size);
+            noteEvent(net);
+          }
+        } else {
+          markDirty(net, 0, net->elementCount() - 1);
         }
-    } else {
-      for (int32_t e = lo; e <= hi; ++e) {
-        if (!mask[e]) continue;
-        mask[e] = 0;
-        const ZelkScalarSlot& s = net->slots[std::size_t(e)];
-        std::memcpy(driving + s.offset, next + s.offset, std::size_t(s.size));
+        continue;
       }
+      if (hi < lo) continue;
+      unsigned char* driving = d->m_driving.data();
+      const unsigned char* next = d->m_delta.data();
+      if (net->byteElements) {
+        for (int32_t e = lo; e <= hi; ++e)
+          if (mask[e]) {
+            mask[e] = 0;
+            driving[e] = next[e];
+          }
+      } else {
+        for (int32_t e = lo; e <= hi; ++e) {
+          if (!mask[e]) continue;
+          mask[e] = 0;
+          const ZelkScalarSlot& s = net->slots[std::size_t(e)];
+          std::memcpy(driving + s.offset, next + s.offset, std::size_t(s.size));
+        }
+      }
+      markDirty(net, lo, hi);
     }
-    markDirty(net, lo, hi);
+    m_deltaDrivers.clear();
+    return;
   }
-  m_deltaDrivers.clear();
-  if (!timeStep) return;
+  // A time step: no zero-delay transaction is pending (else a delta cycle would run first).
   while (!m_timeQueue.empty() && m_timeQueue.top().time == m_now) {
     const ZelkTimeQueue::Entry t = m_timeQueue.top();
     m_timeQueue.pop();
@@ -465,7 +463,7 @@ inline void ZelkSimulator::markDirty(ZelkNet* net, int32_t lo, int32_t hi) {
       // The process's timed wait ends now unless it was overtaken (an older wait's entry; a
       // newer one at this same time wakes it once).
       Zelk__s7* const p = t.process();
-      if (p->m_timedWaitPending && p->m_timedWaitTime == m_now) wake(p, nullptr);
+      if (p->m_timedWaitPending && p->m_timedWaitTime == m_now) wake(p);
       continue;
     }
     Zelk__s2* const d = t.driver();
@@ -623,6 +621,7 @@ inline void ZelkSimulator::noteEvent(ZelkNet* net) {
       if (record->m_hinted && !record->mayResume() && !record->m_process->m_timedWaitPending) continue;
       wakeFrom(record);
     }
+    if (!net->hasRangeItems) continue;  // element ranges are kept only then
     for (const ZelkNet::Sensitivity& s : net->rangeEntries) {
       ZelkWaitInfo* const record = s.record;
       if (!record->m_armed) continue;
@@ -631,7 +630,7 @@ inline void ZelkSimulator::noteEvent(ZelkNet* net) {
         hit = e >= 0 && e < int32_t(net->elementEventCycle.size()) && net->elementEventCycle[std::size_t(e)] == cycle;
       if (!hit) continue;
       if (record->m_hinted && !record->mayResume() && !record->m_process->m_timedWaitPending) continue;
-      wake(record->m_process, record);
+      wake(record->m_process);
     }
   }
   m_changedNets.clear();
@@ -646,7 +645,7 @@ void ZelkSimulator::wakeRarely() {
   // Each entry is read in the cycle after its WAIT FOR 0: the process has not run since, and its
   // wait is still pending unless a record of the same wait resumed it in this cycle.
   for (Zelk__s7* p : m_deltaWakes)
-    if (p->m_timedWaitPending && p->m_timedWaitTime == INT64_MIN) wake(p, nullptr);
+    if (p->m_timedWaitPending && p->m_timedWaitTime == INT64_MIN) wake(p);
   m_deltaWakes.clear();
   if (!m_staleNets.empty()) pruneArmed();
   for (Zelk__s7* p : I.lateProcesses) {

@@ -162,8 +162,8 @@ class ZelkSimulator {
   ZelkStopReason endRun(ZelkStopReason reason, int64_t endTime);
 
   bool runProcess(Zelk__s7* p);
-  // Wakes a process, from the record `fired` (null: its timed wait).
-  void wake(Zelk__s7* p, ZelkWaitInfo* fired);
+  // Wakes a process (its timed wait, its WAIT FOR 0, an element-range record).
+  void wake(Zelk__s7* p);
   // Wakes the process of an armed record that sees an event.
   void wakeFrom(ZelkWaitInfo* fired);
   void settleNet(ZelkNet* net);
@@ -176,7 +176,7 @@ class ZelkSimulator {
   // A WAIT FOR 0, or a process or driver made during the run, is due in the next delta cycle.
   [[gnu::noinline]] bool rareDeltaWork() const;
   [[gnu::noinline]] static void queueDeltaGrowing(Zelk__s2* driver);
-  [[gnu::noinline]] void pushGrowing(const ZelkTimeQueue::Entry& entry);
+  [[gnu::noinline]] void pushGrowing(ZelkTimeQueue::Entry entry);
   // WAIT FOR 0 (a negative delay reported first).
   [[gnu::noinline]] void waitForDelta(Zelk__s7* process, int64_t delay);
   const unsigned char* drivenValue(const ZelkNet& net, int32_t element, unsigned char& resolved);

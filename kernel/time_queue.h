@@ -33,16 +33,16 @@ class ZelkTimeQueue {
   const Entry& top() const { return m_entries[0]; }
   void clear() { m_size = 0; }
   void reserve(std::size_t n) {
-    if (n > m_entries.size()) m_entries.resize(n);
+    if (n > m_capacity) resize(n);
   }
 
-  void push(const Entry& e) {
-    if (m_size == m_entries.size()) grow();
+  void push(Entry e) {
+    if (m_size == m_capacity) grow();
     siftUp(m_entries.data(), m_size++, e);
   }
   // The push without growth: false when the storage is full.
-  bool tryPush(const Entry& e) {
-    if (m_size == m_entries.size()) return false;
+  bool tryPush(Entry e) {
+    if (m_size == m_capacity) return false;
     siftUp(m_entries.data(), m_size++, e);
     return true;
   }
@@ -71,7 +71,7 @@ class ZelkTimeQueue {
 
  private:
   // Puts `e` in the hole or above it, past the parents due later.
-  static void siftUp(Entry* h, std::size_t hole, const Entry& e) {
+  static void siftUp(Entry* h, std::size_t hole, Entry e) {
     while (hole > 0) {
       const std::size_t parent = (hole - 1) / 2;
       if (h[parent].time <= e.time) break;
@@ -80,8 +80,13 @@ class ZelkTimeQueue {
     }
     h[hole] = e;
   }
-  [[gnu::noinline]] void grow() { m_entries.resize(m_entries.size() * 2 + 16); }
+  [[gnu::noinline]] void grow() { resize(m_capacity * 2 + 16); }
+  void resize(std::size_t n) {
+    m_entries.resize(n);
+    m_capacity = n;
+  }
 
   std::vector<Entry> m_entries;  // the first m_size hold the heap
   std::size_t m_size = 0;
+  std::size_t m_capacity = 0;  // m_entries.size()
 };
