@@ -76,11 +76,6 @@ void Zelk__s2::assignNow(int32_t firstElem, int32_t count) {
   if (!m_deltaQueued) queueForNextDelta();
 }
 
-void Zelk__s2::queueForNextDelta() {
-  m_deltaQueued = true;
-  m_quietByte = false;
-  ZelkSimulator::queueDelta(this);
-}
 
 // The usual sizes (an INTEGER, a REAL or TIME, a 16-element vector) without a library call, so
 // that this path saves few registers; the others in assignAnySize.

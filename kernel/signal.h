@@ -199,7 +199,11 @@ class Zelk__s2 {
   void assignFixed();
   [[gnu::noinline]] void assignAnySize(std::size_t size);
   // The driver's transaction is due in the next delta cycle: the kernel applies it then.
-  void queueForNextDelta();
+  void queueForNextDelta() {
+    m_deltaQueued = true;
+    m_quietByte = false;
+    ZelkSimulator::queueDelta(this);
+  }
   // After the driving and delta values are (re)sized: the size that __f25's fast path copies.
   void noteSized() {
     m_wholeSize = !m_driving.empty() && m_delta.size() == m_driving.size() ? uint32_t(m_driving.size()) : 0;

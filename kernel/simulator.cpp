@@ -511,6 +511,7 @@ void ZelkSimulator::attachLateDrivers() {
 // Phase 3: the effective value of every net marked in phase 2, and its events (the nets of
 // one driver assigned as a whole were settled in phase 2, before these).
 inline void ZelkSimulator::updateNets() {
+  if (m_dirtyNets.empty()) return;  // usually: the nets of one driver were settled in phase 2
   for (ZelkNet* net : m_dirtyNets) {
     if (!m_runList.empty()) m_mixedWakes = true;  // timed waits ended: its event may wake others
     settleNet(net);
@@ -608,6 +609,10 @@ inline void ZelkSimulator::noteEvent(ZelkNet* net) {
 // Phase 4: processes resuming after a WAIT FOR 0, processes whose armed wait records see an
 // event, and processes registered since the last cycle.
 [[gnu::always_inline]] inline void ZelkSimulator::wakeProcesses() {
+  if (m_changedNets.empty()) {
+    if (m_rareWork) wakeRarely();
+    return;
+  }
   const uint64_t cycle = s_cycle;
   // An armed record that sees an event wakes its process, unless the process said it would
   // only arm the record again (then it stays suspended).
