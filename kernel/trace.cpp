@@ -480,25 +480,33 @@ void ZelkVcdTrace::writeHeader(int64_t time) {
 
 // Out of line: the time step's loop keeps its registers for the variables.
 char* ZelkVcdTrace::writeTime(char* to, int64_t time) {
-  const int64_t from = m_stampTime;
-  if (from < 0 || time <= from) return writeTimeAnew(to, time);
-  const uint64_t step = uint64_t(time) - uint64_t(from);
-  if (step != m_step && !setStep(step)) return writeTimeAnew(to, time);
+  if (time != m_nextStampTime || time < 0) return writeOtherTime(to, time);
   // The kept digits plus the step's digit at its place, with the carry.
-  char* digit = m_stamp + kStampEnd - 1 - m_stepPlace;
-  int sum = *digit - '0' + m_stepDigit;
-  while (sum > 9) {
-    *digit-- = char('0' + sum - 10);
-    sum = *digit - '0' + 1;
+  char* digit = m_stepAt;
+  int sum = *digit + m_stepDigit;
+  while (sum > '9') {
+    *digit-- = char(sum - 10);
+    sum = *digit + 1;
   }
-  *digit = char('0' + sum);
-  const int32_t start = std::min(m_stampStart, int32_t(digit - m_stamp));
+  *digit = char(sum);
+  char* const start = std::min(m_stampStart, digit);
   m_stampStart = start;
   m_stampTime = time;
+  m_nextStampTime = int64_t(uint64_t(time) + m_step);  // negative past TIME'HIGH
   m_lastTime = time;
   to[0] = '#';
-  std::memcpy(to + 1, m_stamp + start, 24);
-  return to + 2 + (kStampEnd - start);
+  std::memcpy(to + 1, start, 24);
+  return to + 2 + (m_stamp + kStampEnd - start);
+}
+
+// Seldom called, and kept out of writeTime so that its registers stay few.
+[[gnu::noinline]] char* ZelkVcdTrace::writeOtherTime(char* to, int64_t time) {
+  const int64_t from = m_stampTime;
+  if (from >= 0 && time > from && setStep(uint64_t(time) - uint64_t(from))) {
+    m_nextStampTime = time;
+    return writeTime(to, time);
+  }
+  return writeTimeAnew(to, time);
 }
 
 bool ZelkVcdTrace::setStep(uint64_t step) {
@@ -506,16 +514,16 @@ bool ZelkVcdTrace::setStep(uint64_t step) {
   for (; step % 10 == 0; step /= 10) ++place;
   if (step > 9) return false;
   m_step = step * kPowersOfTen[place];
-  m_stepPlace = place;
+  m_stepAt = m_stamp + kStampEnd - 1 - place;
   m_stepDigit = int32_t(step);
   return true;
 }
 
-// Seldom called, and kept out of writeTime so that its registers stay few.
 [[gnu::noinline]] char* ZelkVcdTrace::writeTimeAnew(char* to, int64_t time) {
   m_lastTime = time;
   if (time < 0) {  // not kept
     m_stampTime = -1;
+    m_nextStampTime = -1;
     *to++ = '#';
     to = std::to_chars(to, to + 24, static_cast<long long>(time)).ptr;
     *to++ = '\n';
@@ -529,11 +537,13 @@ bool ZelkVcdTrace::setStep(uint64_t step) {
     *--digit = char('0' + rest % 10);
     rest /= 10;
   } while (rest > 0);
-  m_stampStart = int32_t(digit - m_stamp);
+  m_stampStart = digit;
   m_stampTime = time;
+  // The kept step counts on from here too (a step of 0, none set yet, gives this time again).
+  m_nextStampTime = int64_t(uint64_t(time) + m_step);
   to[0] = '#';
-  std::memcpy(to + 1, m_stamp + m_stampStart, 24);
-  return to + 2 + (kStampEnd - m_stampStart);
+  std::memcpy(to + 1, digit, 24);
+  return to + 2 + (m_stamp + kStampEnd - digit);
 }
 
 void ZelkVcdTrace::appendTime(int64_t time) {

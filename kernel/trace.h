@@ -141,6 +141,8 @@ class ZelkVcdTrace : public ZelkSimObserver {
   // Writes "#time" and a line break at `to` (32 bytes of room), makes it the last time written
   // and returns the end of the text.
   char* writeTime(char* to, int64_t time);
+  // The same for a time other than m_nextStampTime: counted on by a new step, or written anew.
+  char* writeOtherTime(char* to, int64_t time);
   // The same with the digits written anew rather than counted on from the kept ones.
   char* writeTimeAnew(char* to, int64_t time);
   // Makes `step` the step counted on when it is one digit followed by zeros; else false.
@@ -183,14 +185,17 @@ class ZelkVcdTrace : public ZelkSimObserver {
   int64_t m_lastTime = -1;              // the last "#time" written
   // The digits of the last time stamp, m_stampTime, are kept right-aligned before
   // m_stamp[kStampEnd] (a line break) from m_stampStart, with zeros before them. Time stamps
-  // mostly follow each other by the same step, one digit followed by zeros: the next
-  // one is then that digit added at its place (m_stepPlace from the right), with the carry.
+  // mostly follow each other by the same step, m_step, one digit followed by zeros: the
+  // next one, m_nextStampTime, is then that digit (m_stepDigit) added at its place
+  // (m_stepAt), with the carry. m_nextStampTime is negative when there is none (no digits
+  // kept, or past TIME'HIGH).
   static constexpr int32_t kStampEnd = 20;  // room for the 19 digits of any TIME, and a carry
   char m_stamp[kStampEnd + 24] = {};        // 24 bytes copied from m_stampStart at once
-  int32_t m_stampStart = kStampEnd;
+  char* m_stampStart = m_stamp + kStampEnd;
   int64_t m_stampTime = -1;                 // none kept
+  int64_t m_nextStampTime = -1;
   uint64_t m_step = 0;
-  int32_t m_stepPlace = 0;
+  char* m_stepAt = m_stamp + kStampEnd - 1;
   int32_t m_stepDigit = 0;
   std::string m_line;                   // scratch
   // The text written since the last write to the file, from m_out.data() to m_outAt; room
