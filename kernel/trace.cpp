@@ -380,11 +380,13 @@ void ZelkVcdTrace::start() {
   }
   m_dirty.assign(m_nets.size(), nullptr);
   m_dirtyEnd = m_dirty.data();
+  m_untraced.dirty = true;
   for (NetVars& nv : m_nets) {
+    nv.end[-1].lastOfNet = true;  // a net has one variable at least
     ZelkNet* net = nv.net;
     if (!net || net->id < 0) continue;
     if (std::size_t(net->id) >= m_netById.size()) m_netById.resize(std::size_t(net->id) + 1, &m_untraced);
-    m_netById[std::size_t(net->id)] = &nv;
+    m_netById[std::size_t(net->id)] = nv.first;
     net->traced = true;
   }
   m_netByIdSize = uint32_t(m_netById.size());
@@ -739,27 +741,25 @@ void ZelkVcdTrace::netChanged(ZelkNet* net) {
   // Called for nets marked traced, which are the nets of m_nets.
   const uint32_t id = uint32_t(net->id);
   if (id >= m_netByIdSize) return;
-  NetVars* nv = m_netById[id];
-  if (nv->dirty) return;  // so is m_untraced, always
-  nv->dirty = true;
-  *m_dirtyEnd++ = nv;  // each net once: m_dirty has room for all
+  Var* first = m_netById[id];
+  if (first->dirty) return;  // so is m_untraced, always
+  first->dirty = true;
+  *m_dirtyEnd++ = first;  // each net once: m_dirty has room for all
 }
 
 void ZelkVcdTrace::timeStepDone(int64_t time) {
-  NetVars** const dirtyEnd = m_dirtyEnd;
+  Var** const dirtyEnd = m_dirtyEnd;
   if (dirtyEnd == m_dirty.data() || !m_file) return;
   m_dirtyEnd = m_dirty.data();
   // The usual variable, a short line, is written here, through out and outEnd (m_outAt and
   // m_outEnd while the loop runs); the others by writeChange.
   char* out = m_outAt;
   char* outEnd = m_outEnd;
-  NetVars** k = m_dirty.data();
+  Var** k = m_dirty.data();
   do {
-    NetVars& nv = **k;
-    nv.dirty = false;
-    Var* v = nv.first;
-    Var* const end = nv.end;
-    do {  // a net has one variable at least
+    Var* v = *k;  // a net's variables, from its first to the one marked last
+    v->dirty = false;
+    do {
       // Room for a time, then the longest prepared line: `b`, 32 digits and the line.
       constexpr std::size_t kRoom = 32 + 1 + 32 + sizeof v->line;
       if (v->form == Var::Form::Char) {
@@ -801,7 +801,7 @@ void ZelkVcdTrace::timeStepDone(int64_t time) {
       out = putBinary(out + 1, raw);
       std::memcpy(out, v->line, sizeof v->line);
       out += v->tailLength;
-    } while (++v != end);
+    } while (!(v++)->lastOfNet);
   } while (++k != dirtyEnd);
   m_outAt = out;
 }

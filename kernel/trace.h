@@ -95,6 +95,9 @@ class ZelkVcdTrace : public ZelkSimObserver {
     uint8_t tailLength = 0;
     const char* chars = nullptr;
     char line[16] = {};
+    // On the first variable of a net: changed in this time step. On the last: so marked.
+    bool dirty = false;
+    bool lastOfNet = false;
   };
   // Sets up a variable's form and prepared line.
   static void prepareForm(Var& var);
@@ -119,7 +122,6 @@ class ZelkVcdTrace : public ZelkSimObserver {
     Zelk__s1* signal;
     Var* first = nullptr;  // its variables, first to end in m_vars
     Var* end = nullptr;
-    bool dirty = false;
   };
 
   void cutIntoParts(const ZelkType* type, const ZelkConstraints* bounds, int32_t offset, const std::string& name,
@@ -172,15 +174,16 @@ class ZelkVcdTrace : public ZelkSimObserver {
   std::vector<Decl> m_decls;
   std::vector<std::string> m_declScopes;  // the paths of the regions of m_decls
   std::vector<NetVars> m_nets;          // one per traced net
-  // ZelkNet::id -> its entry in m_nets, or m_untraced (whose dirty flag stays set): the first
-  // m_netByIdSize ids.
-  std::vector<NetVars*> m_netById;
+  // ZelkNet::id -> the first variable of its entry in m_nets, or m_untraced (whose dirty flag
+  // stays set): the first m_netByIdSize ids.
+  std::vector<Var*> m_netById;
   uint32_t m_netByIdSize = 0;
-  NetVars m_untraced{nullptr, nullptr, nullptr, nullptr, true};
-  // The nets changed in this time step, in the order of their first change: from
-  // m_dirty.data() to m_dirtyEnd (each net at most once, so m_nets.size() entries suffice).
-  std::vector<NetVars*> m_dirty;
-  NetVars** m_dirtyEnd = nullptr;
+  Var m_untraced;
+  // The nets changed in this time step, in the order of their first change, by their first
+  // variables: from m_dirty.data() to m_dirtyEnd (each net at most once, so m_nets.size()
+  // entries suffice).
+  std::vector<Var*> m_dirty;
+  Var** m_dirtyEnd = nullptr;
   uint64_t m_codeCounter = 0;
   int64_t m_lastTime = -1;              // the last "#time" written
   // The digits of the last time stamp, m_stampTime, are kept right-aligned before
