@@ -751,26 +751,27 @@ void ZelkVcdTrace::timeStepDone(int64_t time) {
   Var** const dirtyEnd = m_dirtyEnd;
   if (dirtyEnd == m_dirty.data() || !m_file) return;
   m_dirtyEnd = m_dirty.data();
-  // The usual variable, a short line, is written here, through out and outEnd (m_outAt and
-  // m_outEnd while the loop runs); the others by writeChange.
+  // The usual variables, one-character values and 32-bit images, are written here through
+  // `out` (m_outAt while the loop runs), with room for a time and a prepared line while it
+  // is at roomEnd at most; the others by writeChange. The buffer, set up by the header, holds
+  // far more than kRoom.
+  constexpr std::size_t kRoom = 32 + 1 + 32 + sizeof(Var::line);  // `b`, 32 digits, the line
   char* out = m_outAt;
-  char* outEnd = m_outEnd;
+  char* roomEnd = m_outEnd - kRoom;
   Var** k = m_dirty.data();
   do {
     Var* v = *k;  // a net's variables, from its first to the one marked last
     v->dirty = false;
     do {
-      // Room for a time, then the longest prepared line: `b`, 32 digits and the line.
-      constexpr std::size_t kRoom = 32 + 1 + 32 + sizeof v->line;
-      if (v->form == Var::Form::Char) {
+      if (v->form == Var::Form::Char) [[likely]] {
         const char c = v->chars[*v->at];
         if (c == v->last) continue;
         v->last = c;
-        if (std::size_t(outEnd - out) < kRoom) {
+        if (out > roomEnd) [[unlikely]] {
           m_outAt = out;
           out = roomAfterWriteOut(kRoom);
           if (!out) return;  // the trace has stopped
-          outEnd = m_outEnd;
+          roomEnd = m_outEnd - kRoom;
         }
         if (time != m_lastTime) out = writeTime(out, time);
         out[0] = c;
@@ -781,8 +782,9 @@ void ZelkVcdTrace::timeStepDone(int64_t time) {
       if (v->form == Var::Form::General) {
         m_outAt = out;
         writeChange(*v, false, time);
+        if (!m_file) return;
         out = m_outAt;
-        outEnd = m_outEnd;
+        roomEnd = m_outEnd - kRoom;
         continue;
       }
       // An INTEGER or an enumeration: the same bytes, the same text; other bytes, another.
@@ -790,11 +792,11 @@ void ZelkVcdTrace::timeStepDone(int64_t time) {
       const uint64_t raw = v->form == Var::Form::Int32 ? uint32_t(zelkLoad<int32_t>(p)) : *p;
       if (raw == v->raw) continue;
       v->raw = raw;
-      if (std::size_t(outEnd - out) < kRoom) {
+      if (out > roomEnd) [[unlikely]] {
         m_outAt = out;
         out = roomAfterWriteOut(kRoom);
         if (!out) return;
-        outEnd = m_outEnd;
+        roomEnd = m_outEnd - kRoom;
       }
       if (time != m_lastTime) out = writeTime(out, time);
       out[0] = 'b';
