@@ -305,7 +305,7 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
   if (m_fatal) return ZelkStopReason::Fatal;
   initialize();
   if (m_fatal) return ZelkStopReason::Fatal;
-  m_break.store(false, std::memory_order_relaxed);
+  m_break = 0;
   if (m_stopRequested) {
     // A stop asked for outside any run (while the design was built or initialised) ends this
     // run before it advances.
@@ -324,11 +324,11 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
     updateNets();
     wakeProcesses();
     runProcesses();
-    if (m_break.load(std::memory_order_relaxed)) {
+    if (m_break) {
       // A fatal error, a stop request or a break.
       if (m_fatal) return endRun(ZelkStopReason::Fatal, m_now);
       m_stopRequested = false;
-      m_break.store(false, std::memory_order_relaxed);
+      m_break = 0;
       return endRun(ZelkStopReason::Stopped, m_now);
     }
   }
@@ -755,5 +755,5 @@ void ZelkSimulator::clearForTests() {
   m_stopLevelHit = false;
   m_stopCause = ZelkStopCause::None;
   m_stopLevel = 3;
-  m_break.store(false);
+  m_break = 0;
 }
