@@ -603,7 +603,7 @@ inline void ZelkSimulator::noteEvent(ZelkNet* net) {
   net->lastEventTime = m_now;
   if (!m_changedNets.empty()) m_mixedWakes = true;  // the wakes of several nets
   m_changedNets.push_back(net);
-  if (m_observer && net->traced) m_observer->netChanged(net);
+  if (net->traced && m_observer) m_observer->netChanged(net);
 }
 
 // Phase 4: processes resuming after a WAIT FOR 0, processes whose armed wait records see an
