@@ -340,7 +340,7 @@ void ZelkVcdTrace::start() {
       if (vi == SIZE_MAX) {
         vi = m_vars.size();
         m_vars.push_back({nextCode(), p.encoding, p.offset, p.elements, std::string()});
-        prepareShortLine(m_vars.back());
+        prepareForm(m_vars.back());
         netVars[ni].push_back(vi);
       }
       if (!p.range.empty()) {
@@ -388,6 +388,11 @@ void ZelkVcdTrace::start() {
     net->traced = true;
   }
   m_netByIdSize = uint32_t(m_netById.size());
+  for (NetVars& nv : m_nets) {
+    // A net's value stays where it is, as does a signal's own.
+    unsigned char* const value = nv.net ? nv.net->value.data() : nv.signal->value();
+    for (Var* v = nv.first; v != nv.end; ++v) v->at = value + v->offset;
+  }
   writeHeader(sim.now());
   if (m_file) sim.setObserver(this);  // unless writing the header failed
 }
@@ -542,24 +547,32 @@ void ZelkVcdTrace::appendTime(int64_t time) {
 
 
 namespace {
-// The eight binary digits of each byte value.
+// The eight binary digits of each byte value, byte after byte, and eight bytes more for the
+// copy of a first byte's last digits.
 struct ByteDigits {
-  char of[256][8];
+  char of[256 * 8 + 8];
 };
 constexpr ByteDigits byteDigits() {
   ByteDigits t{};
   for (int v = 0; v < 256; ++v)
-    for (int b = 0; b < 8; ++b) t.of[v][b] = (v >> (7 - b)) & 1 ? '1' : '0';
+    for (int b = 0; b < 8; ++b) t.of[8 * v + b] = (v >> (7 - b)) & 1 ? '1' : '0';
+  for (int b = 0; b < 8; ++b) t.of[256 * 8 + b] = '0';
   return t;
 }
 constexpr ByteDigits kByteDigits = byteDigits();
 
 // A binary image without leading zeros (a VCD value is extended on the left with zeros), so
 // with every bit of a negative value held in `value`'s low bits; returns the end of the text.
+// Eight bytes are written at `out` even when the image is shorter.
 char* putBinary(char* out, uint64_t value) {
-  int32_t b = value ? int32_t(std::bit_width(value)) : 1;
-  for (; b % 8 != 0; --b) *out++ = char('0' + ((value >> (b - 1)) & 1u));
-  for (; b > 0; b -= 8, out += 8) std::memcpy(out, kByteDigits.of[(value >> (b - 8)) & 0xffu], 8);
+  const int32_t bits = value ? int32_t(std::bit_width(value)) : 1;
+  int32_t b = (bits - 1) & ~7;            // the bits below the first byte
+  const int32_t lead = bits - b;          // the first byte's digits, 1 to 8
+  // The first byte's last `lead` digits: its eight from the table, from digit 8 - lead (the
+  // bytes past them are overwritten next, or lie past the text).
+  std::memcpy(out, kByteDigits.of + 8 * ((value >> b) & 0xffu) + (8 - lead), 8);
+  out += lead;
+  for (; b > 0; b -= 8, out += 8) std::memcpy(out, kByteDigits.of + 8 * ((value >> (b - 8)) & 0xffu), 8);
   return out;
 }
 }  // namespace
@@ -570,8 +583,8 @@ std::size_t ZelkVcdTrace::textCapacity(const Var& v) {
   return std::size_t(std::max(v.elements, 64)) + 8 + v.code.size();
 }
 
-std::size_t ZelkVcdTrace::encode(const Var& v, const unsigned char* value, char* out) const {
-  const unsigned char* p = value + v.offset;
+std::size_t ZelkVcdTrace::encode(const Var& v, char* out) const {
+  const unsigned char* p = v.at;
   char* at = out;
   bool scalar = false;
   switch (v.encoding) {
@@ -617,19 +630,37 @@ std::size_t ZelkVcdTrace::encode(const Var& v, const unsigned char* value, char*
   return std::size_t(at - out);
 }
 
-void ZelkVcdTrace::prepareShortLine(Var& v) {
-  v.shortLine = (v.encoding == Encoding::Logic || v.encoding == Encoding::Bit) && v.code.size() < sizeof v.line;
-  if (!v.shortLine) return;
-  v.chars = v.encoding == Encoding::Logic ? kLogicChars.of : kBitChars.of;
-  std::memcpy(v.line, v.code.data(), v.code.size());
-  v.line[v.code.size()] = '\n';
-  v.tailLength = uint8_t(v.code.size() + 1);
+void ZelkVcdTrace::prepareForm(Var& v) {
+  const std::size_t n = v.code.size();
+  v.form = Var::Form::General;
+  switch (v.encoding) {
+    case Encoding::Logic:
+    case Encoding::Bit:
+      if (n + 1 > sizeof v.line) return;
+      v.form = Var::Form::Char;
+      v.chars = v.encoding == Encoding::Logic ? kLogicChars.of : kBitChars.of;
+      std::memcpy(v.line, v.code.data(), n);
+      v.line[n] = '\n';
+      v.tailLength = uint8_t(n + 1);
+      return;
+    case Encoding::Integer:
+    case Encoding::Enum:
+      if (n + 2 > sizeof v.line) return;
+      v.form = v.encoding == Encoding::Integer ? Var::Form::Int32 : Var::Form::Byte;
+      v.raw = UINT64_MAX;  // no 32-bit image: differs from the first value
+      v.line[0] = ' ';
+      std::memcpy(v.line + 1, v.code.data(), n);
+      v.line[n + 1] = '\n';
+      v.tailLength = uint8_t(n + 2);
+      return;
+    default: return;
+  }
 }
 
-void ZelkVcdTrace::writeChange(Var& v, const unsigned char* value, bool all, int64_t time) {
+void ZelkVcdTrace::writeChange(Var& v, bool all, int64_t time) {
   // A scalar's text depends on its bytes alone: the same bytes, the same text.
   uint64_t raw = 0;
-  const unsigned char* p = value + v.offset;
+  const unsigned char* p = v.at;
   switch (v.encoding) {
     case Encoding::Integer: raw = uint32_t(zelkLoad<int32_t>(p)); break;
     case Encoding::Enum: raw = *p; break;
@@ -648,7 +679,7 @@ void ZelkVcdTrace::writeChange(Var& v, const unsigned char* value, bool all, int
     // Larger than the buffer: built aside and written by put.
     m_line.resize(capacity);
     char* text = m_line.data();
-    const std::size_t n = encode(v, value, text);
+    const std::size_t n = encode(v, text);
     v.raw = raw;
     v.rawKnown = scalar;
     if (n == v.written.size() && std::memcmp(v.written.data(), text, n) == 0 && !all) return;
@@ -661,7 +692,7 @@ void ZelkVcdTrace::writeChange(Var& v, const unsigned char* value, bool all, int
   // The time goes first when it is not written yet, and is taken back with the text when the
   // text is the one written last.
   char* text = time != lastTime ? writeTime(to, time) : to;
-  const std::size_t n = encode(v, value, text);
+  const std::size_t n = encode(v, text);
   v.raw = raw;
   v.rawKnown = scalar;
   if (n == v.written.size()) {
@@ -678,13 +709,12 @@ void ZelkVcdTrace::writeChange(Var& v, const unsigned char* value, bool all, int
 }
 
 void ZelkVcdTrace::writeChanges(NetVars& nv, bool all, int64_t time) {
-  const unsigned char* value = nv.net ? nv.net->value.data() : nv.signal->value();
   for (Var *v = nv.first, *end = nv.end; v != end; ++v) {
-    if (!v->shortLine) {
-      writeChange(*v, value, all, time);
+    if (v->form != Var::Form::Char) {
+      writeChange(*v, all, time);
       continue;
     }
-    const char c = v->chars[value[v->offset]];
+    const char c = v->chars[*v->at];
     if (c == v->last && !all) continue;
     v->last = c;
     if (time != m_lastTime) appendTime(time);
@@ -713,34 +743,56 @@ void ZelkVcdTrace::timeStepDone(int64_t time) {
   // m_outEnd while the loop runs); the others by writeChange.
   char* out = m_outAt;
   char* outEnd = m_outEnd;
-  for (NetVars** k = m_dirty.data(); k != dirtyEnd; ++k) {
+  NetVars** k = m_dirty.data();
+  do {
     NetVars& nv = **k;
     nv.dirty = false;
-    const unsigned char* value = nv.net->value.data();
-    for (Var *v = nv.first, *end = nv.end; v != end; ++v) {
-      if (!v->shortLine) {
+    Var* v = nv.first;
+    Var* const end = nv.end;
+    do {  // a net has one variable at least
+      // Room for a time, then the longest prepared line: `b`, 32 digits and the line.
+      constexpr std::size_t kRoom = 32 + 1 + 32 + sizeof v->line;
+      if (v->form == Var::Form::Char) {
+        const char c = v->chars[*v->at];
+        if (c == v->last) continue;
+        v->last = c;
+        if (std::size_t(outEnd - out) < kRoom) {
+          m_outAt = out;
+          out = roomAfterWriteOut(kRoom);
+          if (!out) return;  // the trace has stopped
+          outEnd = m_outEnd;
+        }
+        if (time != m_lastTime) out = writeTime(out, time);
+        out[0] = c;
+        std::memcpy(out + 1, v->line, sizeof v->line);
+        out += 1 + v->tailLength;
+        continue;
+      }
+      if (v->form == Var::Form::General) {
         m_outAt = out;
-        writeChange(*v, value, false, time);
+        writeChange(*v, false, time);
         out = m_outAt;
         outEnd = m_outEnd;
         continue;
       }
-      const char c = v->chars[value[v->offset]];
-      if (c == v->last) continue;
-      v->last = c;
-      constexpr std::size_t kRoom = 32 + 1 + sizeof v->line;  // a time, then the line
+      // An INTEGER or an enumeration: the same bytes, the same text; other bytes, another.
+      const unsigned char* p = v->at;
+      const uint64_t raw = v->form == Var::Form::Int32 ? uint32_t(zelkLoad<int32_t>(p)) : *p;
+      if (raw == v->raw) continue;
+      v->raw = raw;
       if (std::size_t(outEnd - out) < kRoom) {
         m_outAt = out;
         out = roomAfterWriteOut(kRoom);
-        if (!out) return;  // the trace has stopped
+        if (!out) return;
         outEnd = m_outEnd;
       }
       if (time != m_lastTime) out = writeTime(out, time);
-      out[0] = c;
-      std::memcpy(out + 1, v->line, sizeof v->line);
-      out += 1 + v->tailLength;
-    }
-  }
+      out[0] = 'b';
+      out = putBinary(out + 1, raw);
+      std::memcpy(out, v->line, sizeof v->line);
+      out += v->tailLength;
+    } while (++v != end);
+  } while (++k != dirtyEnd);
   m_outAt = out;
 }
 

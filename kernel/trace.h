@@ -80,19 +80,24 @@ class ZelkVcdTrace : public ZelkSimObserver {
     int32_t offset;        // byte offset in the net's value
     int32_t elements;      // vector width, 1 for a scalar
     std::string written;   // the value text last written
+    const unsigned char* at = nullptr;  // its bytes (the value's at offset), once started
     uint64_t raw = 0;      // an INTEGER's, enumeration's, REAL's or TIME's bytes of `written`,
     bool rawKnown = false; // once written
-    // A one-character value (std_ulogic, BIT, BOOLEAN) whose code is short: its line is the
-    // character of its value byte in `chars` and `line` (the code and a line break,
-    // tailLength bytes); `last` is the character last written (0 before the first).
-    bool shortLine = false;
+    // How a time step writes it when its code is short. Char: a one-character value
+    // (std_ulogic, BIT, BOOLEAN), its line the character of its value byte in `chars` and
+    // `line` (the code and a line break, tailLength bytes); `last` is the character last
+    // written (0 before the first). Int32 (INTEGER) and Byte (other enumerations): `b`, the
+    // binary image of `raw` and `line` (a space, the code and a line break), once `raw`
+    // differs from the one last written. General: writeChange.
+    enum class Form : uint8_t { General, Char, Int32, Byte };
+    Form form = Form::General;
     char last = 0;
     uint8_t tailLength = 0;
     const char* chars = nullptr;
     char line[16] = {};
   };
-  // Sets up a variable's short line when it can have one.
-  static void prepareShortLine(Var& var);
+  // Sets up a variable's form and prepared line.
+  static void prepareForm(Var& var);
   struct Decl {            // one $var line
     std::size_t scope;     // its region's path, in m_declScopes
     std::string name;      // reference, with a vector's range
@@ -124,12 +129,12 @@ class ZelkVcdTrace : public ZelkSimObserver {
   static std::size_t textCapacity(const Var& var);
   // Writes the text of the variable's value and its code at `out` (textCapacity bytes);
   // returns its length.
-  std::size_t encode(const Var& var, const unsigned char* value, char* out) const;
+  std::size_t encode(const Var& var, char* out) const;
   // Writes the variables of `nv` whose value differs from the one last written (all of them
   // with `all`), preceded by the time when it is not written yet.
   void writeChanges(NetVars& nv, bool all, int64_t time);
   // The same for one variable other than a short line.
-  void writeChange(Var& var, const unsigned char* value, bool all, int64_t time);
+  void writeChange(Var& var, bool all, int64_t time);
   void writeHeader(int64_t time);
   // "#time" into the output buffer; it is then the last time written.
   void appendTime(int64_t time);
