@@ -305,7 +305,7 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
   if (m_fatal) return ZelkStopReason::Fatal;
   initialize();
   if (m_fatal) return ZelkStopReason::Fatal;
-  m_break.store(false, std::memory_order_relaxed);
+  m_break = 0;
   if (m_stopRequested) {
     // A stop asked for outside any run (while the design was built or initialised) ends this
     // run before it advances.
@@ -324,11 +324,11 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
     updateNets();
     wakeProcesses();
     runProcesses();
-    if (m_break.load(std::memory_order_relaxed)) {
+    if (m_break) {
       // A fatal error, a stop request or a break.
       if (m_fatal) return endRun(ZelkStopReason::Fatal, m_now);
       m_stopRequested = false;
-      m_break.store(false, std::memory_order_relaxed);
+      m_break = 0;
       return endRun(ZelkStopReason::Stopped, m_now);
     }
   }
@@ -603,7 +603,7 @@ inline void ZelkSimulator::noteEvent(ZelkNet* net) {
   net->lastEventTime = m_now;
   if (!m_changedNets.empty()) m_mixedWakes = true;  // the wakes of several nets
   m_changedNets.push_back(net);
-  if (m_observer && net->traced) m_observer->netChanged(net);
+  if (net->traced && m_observer) m_observer->netChanged(net);
 }
 
 // Phase 4: processes resuming after a WAIT FOR 0, processes whose armed wait records see an
@@ -755,5 +755,5 @@ void ZelkSimulator::clearForTests() {
   m_stopLevelHit = false;
   m_stopCause = ZelkStopCause::None;
   m_stopLevel = 3;
-  m_break.store(false);
+  m_break = 0;
 }

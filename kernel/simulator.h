@@ -2,7 +2,7 @@
 // scheduling of processes (IEEE 1076 simulation cycle). The console and the tests drive it.
 #pragma once
 
-#include <atomic>
+#include <csignal>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -74,7 +74,7 @@ class ZelkSimulator {
     noteRunEnds();
   }
   // Safe to call from a signal handler: stops the run at the end of the current cycle.
-  void requestBreak() { m_break.store(true, std::memory_order_relaxed); }
+  void requestBreak() { m_break = 1; }
   // A fatal error happened: the run ends and no further run is possible.
   void noteFatal() {
     m_fatal = true;
@@ -189,7 +189,7 @@ class ZelkSimulator {
 
   // A fatal error or a stop request ends the run after this cycle: the one flag the cycle tests
   // (m_break) tells it.
-  void noteRunEnds() { m_break.store(true, std::memory_order_relaxed); }
+  void noteRunEnds() { m_break = 1; }
 
   static ZelkSimulator& make();
   static inline ZelkSimulator* s_instance = nullptr;  // made on first use, lives until the end
@@ -228,5 +228,5 @@ class ZelkSimulator {
   int32_t m_stopSeverity = 0;
   // A break request, or anything else that ends the run at the end of the current cycle (a stop
   // request, a fatal error).
-  std::atomic<bool> m_break{false};
+  volatile std::sig_atomic_t m_break = 0;
 };
