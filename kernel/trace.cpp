@@ -90,6 +90,10 @@ std::string enumComment(const std::string& name, const ZelkEnumType* type) {
   return text;
 }
 
+// Every net marked traced by a trace, now or before, has an id below this bound, which every
+// trace's table of nets by id covers from its start.
+std::size_t gNetIdBound = 0;
+
 // VCD references hold no white space.
 std::string reference(const std::string& name) {
   std::string out = name;
@@ -156,7 +160,6 @@ bool ZelkVcdTrace::open(const std::string& path, std::string& error) {
   m_declScopes.clear();
   m_nets.clear();
   m_netById.clear();
-  m_netByIdSize = 0;
   m_dirty.clear();
   m_dirtyEnd = nullptr;
   m_codeCounter = 0;
@@ -389,7 +392,11 @@ void ZelkVcdTrace::start() {
     m_netById[std::size_t(net->id)] = nv.first;
     net->traced = true;
   }
-  m_netByIdSize = uint32_t(m_netById.size());
+  // The nets another trace marked traced may still be marked (it was closed while another
+  // observed, or it is gone): their ids are below the bound of every table so far, which this
+  // one covers too, so that netChanged needs no test of the id.
+  if (m_netById.size() < gNetIdBound) m_netById.resize(gNetIdBound, &m_untraced);
+  gNetIdBound = m_netById.size();
   for (NetVars& nv : m_nets) {
     // A net's value stays where it is, as does a signal's own.
     unsigned char* const value = nv.net ? nv.net->value.data() : nv.signal->value();
@@ -738,10 +745,8 @@ void ZelkVcdTrace::writeChanges(NetVars& nv, bool all, int64_t time) {
 }
 
 void ZelkVcdTrace::netChanged(ZelkNet* net) {
-  // Called for nets marked traced, which are the nets of m_nets.
-  const uint32_t id = uint32_t(net->id);
-  if (id >= m_netByIdSize) return;
-  Var* first = m_netById[id];
+  // Called for nets marked traced: the nets of m_nets, or those another trace left marked.
+  Var* first = m_netById[uint32_t(net->id)];  // a traced net's id, within the table
   if (first->dirty) return;  // so is m_untraced, always
   first->dirty = true;
   *m_dirtyEnd++ = first;  // each net once: m_dirty has room for all
@@ -851,7 +856,6 @@ void ZelkVcdTrace::close() {
   m_declScopes.clear();
   m_nets.clear();
   m_netById.clear();
-  m_netByIdSize = 0;
   m_dirty.clear();
   m_dirtyEnd = nullptr;
   if (std::fclose(file) != 0) fail(errno ? errno : EIO);

@@ -175,9 +175,8 @@ class ZelkVcdTrace : public ZelkSimObserver {
   std::vector<std::string> m_declScopes;  // the paths of the regions of m_decls
   std::vector<NetVars> m_nets;          // one per traced net
   // ZelkNet::id -> the first variable of its entry in m_nets, or m_untraced (whose dirty flag
-  // stays set): the first m_netByIdSize ids.
+  // stays set), for every id that a trace may have marked traced (see start()).
   std::vector<Var*> m_netById;
-  uint32_t m_netByIdSize = 0;
   Var m_untraced;
   // The nets changed in this time step, in the order of their first change, by their first
   // variables: from m_dirty.data() to m_dirtyEnd (each net at most once, so m_nets.size()

@@ -250,6 +250,30 @@ TEST_F(TraceTest, OnlyTheAddedSignalsAndTheirScopesAreDumped) {
   EXPECT_EQ(vcd.valueAt("/design/sub/CLK", 10 * kNs), "1");
 }
 
+// A second trace started while the first one still has its nets marked traced is told of
+// their changes: it ignores them (each one's id within its table) and dumps its own signal.
+TEST_F(TraceTest, ASecondTraceIgnoresTheNetsTheFirstLeftMarked) {
+  ZelkVcdTrace first;
+  ZelkVcdTrace second;
+  std::string error;
+  ASSERT_TRUE(first.open(file("first.vcd"), error)) << error;
+  for (Zelk__s1* s : ZelkConsole::allSignals()) first.add(s);
+  ASSERT_TRUE(second.open(file("second.vcd"), error)) << error;
+  second.add(&m_design->clk);
+  ZelkSimulator& sim = ZelkSimulator::instance();
+  sim.initialize();
+  first.start();
+  second.start();  // the observer from now on
+  sim.runFor(35 * kNs);
+  second.close();
+  first.close();
+  VcdFile vcd = readVcd(file("second.vcd"));
+  ASSERT_TRUE(vcd.ok) << vcd.error;
+  ASSERT_EQ(vcd.vars.size(), 1u);
+  for (int32_t k = 0; k <= 3; ++k) EXPECT_EQ(vcd.valueAt("/design/clk", k * 10 * kNs), k % 2 ? "1" : "0");
+  EXPECT_EQ(vcd.changeCount("/design/clk"), 5u);  // 'U', then one change per step
+}
+
 TEST_F(TraceTest, ViewerConverterAcceptsTheDump) {
   if (std::system("command -v vcd2fst >/dev/null 2>&1 && command -v fst2vcd >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "vcd2fst or fst2vcd is not installed";
