@@ -380,11 +380,13 @@ void ZelkVcdTrace::start() {
   }
   m_dirty.assign(m_nets.size(), nullptr);
   m_dirtyEnd = m_dirty.data();
+  m_untraced.dirty = true;
   for (NetVars& nv : m_nets) {
+    nv.end[-1].lastOfNet = true;  // a net has one variable at least
     ZelkNet* net = nv.net;
     if (!net || net->id < 0) continue;
     if (std::size_t(net->id) >= m_netById.size()) m_netById.resize(std::size_t(net->id) + 1, &m_untraced);
-    m_netById[std::size_t(net->id)] = &nv;
+    m_netById[std::size_t(net->id)] = nv.first;
     net->traced = true;
   }
   m_netByIdSize = uint32_t(m_netById.size());
@@ -480,25 +482,33 @@ void ZelkVcdTrace::writeHeader(int64_t time) {
 
 // Out of line: the time step's loop keeps its registers for the variables.
 char* ZelkVcdTrace::writeTime(char* to, int64_t time) {
-  const int64_t from = m_stampTime;
-  if (from < 0 || time <= from) return writeTimeAnew(to, time);
-  const uint64_t step = uint64_t(time) - uint64_t(from);
-  if (step != m_step && !setStep(step)) return writeTimeAnew(to, time);
+  if (time != m_nextStampTime || time < 0) return writeOtherTime(to, time);
   // The kept digits plus the step's digit at its place, with the carry.
-  char* digit = m_stamp + kStampEnd - 1 - m_stepPlace;
-  int sum = *digit - '0' + m_stepDigit;
-  while (sum > 9) {
-    *digit-- = char('0' + sum - 10);
-    sum = *digit - '0' + 1;
+  char* digit = m_stepAt;
+  int sum = *digit + m_stepDigit;
+  while (sum > '9') {
+    *digit-- = char(sum - 10);
+    sum = *digit + 1;
   }
-  *digit = char('0' + sum);
-  const int32_t start = std::min(m_stampStart, int32_t(digit - m_stamp));
+  *digit = char(sum);
+  char* const start = std::min(m_stampStart, digit);
   m_stampStart = start;
   m_stampTime = time;
+  m_nextStampTime = int64_t(uint64_t(time) + m_step);  // negative past TIME'HIGH
   m_lastTime = time;
   to[0] = '#';
-  std::memcpy(to + 1, m_stamp + start, 24);
-  return to + 2 + (kStampEnd - start);
+  std::memcpy(to + 1, start, 24);
+  return to + 2 + (m_stamp + kStampEnd - start);
+}
+
+// Seldom called, and kept out of writeTime so that its registers stay few.
+[[gnu::noinline]] char* ZelkVcdTrace::writeOtherTime(char* to, int64_t time) {
+  const int64_t from = m_stampTime;
+  if (from >= 0 && time > from && setStep(uint64_t(time) - uint64_t(from))) {
+    m_nextStampTime = time;
+    return writeTime(to, time);
+  }
+  return writeTimeAnew(to, time);
 }
 
 bool ZelkVcdTrace::setStep(uint64_t step) {
@@ -506,16 +516,16 @@ bool ZelkVcdTrace::setStep(uint64_t step) {
   for (; step % 10 == 0; step /= 10) ++place;
   if (step > 9) return false;
   m_step = step * kPowersOfTen[place];
-  m_stepPlace = place;
+  m_stepAt = m_stamp + kStampEnd - 1 - place;
   m_stepDigit = int32_t(step);
   return true;
 }
 
-// Seldom called, and kept out of writeTime so that its registers stay few.
 [[gnu::noinline]] char* ZelkVcdTrace::writeTimeAnew(char* to, int64_t time) {
   m_lastTime = time;
   if (time < 0) {  // not kept
     m_stampTime = -1;
+    m_nextStampTime = -1;
     *to++ = '#';
     to = std::to_chars(to, to + 24, static_cast<long long>(time)).ptr;
     *to++ = '\n';
@@ -529,11 +539,13 @@ bool ZelkVcdTrace::setStep(uint64_t step) {
     *--digit = char('0' + rest % 10);
     rest /= 10;
   } while (rest > 0);
-  m_stampStart = int32_t(digit - m_stamp);
+  m_stampStart = digit;
   m_stampTime = time;
+  // The kept step counts on from here too (a step of 0, none set yet, gives this time again).
+  m_nextStampTime = int64_t(uint64_t(time) + m_step);
   to[0] = '#';
-  std::memcpy(to + 1, m_stamp + m_stampStart, 24);
-  return to + 2 + (kStampEnd - m_stampStart);
+  std::memcpy(to + 1, digit, 24);
+  return to + 2 + (m_stamp + kStampEnd - digit);
 }
 
 void ZelkVcdTrace::appendTime(int64_t time) {
@@ -729,38 +741,37 @@ void ZelkVcdTrace::netChanged(ZelkNet* net) {
   // Called for nets marked traced, which are the nets of m_nets.
   const uint32_t id = uint32_t(net->id);
   if (id >= m_netByIdSize) return;
-  NetVars* nv = m_netById[id];
-  if (nv->dirty) return;  // so is m_untraced, always
-  nv->dirty = true;
-  *m_dirtyEnd++ = nv;  // each net once: m_dirty has room for all
+  Var* first = m_netById[id];
+  if (first->dirty) return;  // so is m_untraced, always
+  first->dirty = true;
+  *m_dirtyEnd++ = first;  // each net once: m_dirty has room for all
 }
 
 void ZelkVcdTrace::timeStepDone(int64_t time) {
-  NetVars** const dirtyEnd = m_dirtyEnd;
+  Var** const dirtyEnd = m_dirtyEnd;
   if (dirtyEnd == m_dirty.data() || !m_file) return;
   m_dirtyEnd = m_dirty.data();
-  // The usual variable, a short line, is written here, through out and outEnd (m_outAt and
-  // m_outEnd while the loop runs); the others by writeChange.
+  // The usual variables, one-character values and 32-bit images, are written here through
+  // `out` (m_outAt while the loop runs), with room for a time and a prepared line while it
+  // is at roomEnd at most; the others by writeChange. The buffer, set up by the header, holds
+  // far more than kRoom.
+  constexpr std::size_t kRoom = 32 + 1 + 32 + sizeof(Var::line);  // `b`, 32 digits, the line
   char* out = m_outAt;
-  char* outEnd = m_outEnd;
-  NetVars** k = m_dirty.data();
+  char* roomEnd = m_outEnd - kRoom;
+  Var** k = m_dirty.data();
   do {
-    NetVars& nv = **k;
-    nv.dirty = false;
-    Var* v = nv.first;
-    Var* const end = nv.end;
-    do {  // a net has one variable at least
-      // Room for a time, then the longest prepared line: `b`, 32 digits and the line.
-      constexpr std::size_t kRoom = 32 + 1 + 32 + sizeof v->line;
-      if (v->form == Var::Form::Char) {
+    Var* v = *k;  // a net's variables, from its first to the one marked last
+    v->dirty = false;
+    do {
+      if (v->form == Var::Form::Char) [[likely]] {
         const char c = v->chars[*v->at];
         if (c == v->last) continue;
         v->last = c;
-        if (std::size_t(outEnd - out) < kRoom) {
+        if (out > roomEnd) [[unlikely]] {
           m_outAt = out;
           out = roomAfterWriteOut(kRoom);
           if (!out) return;  // the trace has stopped
-          outEnd = m_outEnd;
+          roomEnd = m_outEnd - kRoom;
         }
         if (time != m_lastTime) out = writeTime(out, time);
         out[0] = c;
@@ -771,8 +782,9 @@ void ZelkVcdTrace::timeStepDone(int64_t time) {
       if (v->form == Var::Form::General) {
         m_outAt = out;
         writeChange(*v, false, time);
+        if (!m_file) return;
         out = m_outAt;
-        outEnd = m_outEnd;
+        roomEnd = m_outEnd - kRoom;
         continue;
       }
       // An INTEGER or an enumeration: the same bytes, the same text; other bytes, another.
@@ -780,18 +792,18 @@ void ZelkVcdTrace::timeStepDone(int64_t time) {
       const uint64_t raw = v->form == Var::Form::Int32 ? uint32_t(zelkLoad<int32_t>(p)) : *p;
       if (raw == v->raw) continue;
       v->raw = raw;
-      if (std::size_t(outEnd - out) < kRoom) {
+      if (out > roomEnd) [[unlikely]] {
         m_outAt = out;
         out = roomAfterWriteOut(kRoom);
         if (!out) return;
-        outEnd = m_outEnd;
+        roomEnd = m_outEnd - kRoom;
       }
       if (time != m_lastTime) out = writeTime(out, time);
       out[0] = 'b';
       out = putBinary(out + 1, raw);
       std::memcpy(out, v->line, sizeof v->line);
       out += v->tailLength;
-    } while (++v != end);
+    } while (!(v++)->lastOfNet);
   } while (++k != dirtyEnd);
   m_outAt = out;
 }

@@ -95,6 +95,9 @@ class ZelkVcdTrace : public ZelkSimObserver {
     uint8_t tailLength = 0;
     const char* chars = nullptr;
     char line[16] = {};
+    // On the first variable of a net: changed in this time step. On the last: so marked.
+    bool dirty = false;
+    bool lastOfNet = false;
   };
   // Sets up a variable's form and prepared line.
   static void prepareForm(Var& var);
@@ -119,7 +122,6 @@ class ZelkVcdTrace : public ZelkSimObserver {
     Zelk__s1* signal;
     Var* first = nullptr;  // its variables, first to end in m_vars
     Var* end = nullptr;
-    bool dirty = false;
   };
 
   void cutIntoParts(const ZelkType* type, const ZelkConstraints* bounds, int32_t offset, const std::string& name,
@@ -141,6 +143,8 @@ class ZelkVcdTrace : public ZelkSimObserver {
   // Writes "#time" and a line break at `to` (32 bytes of room), makes it the last time written
   // and returns the end of the text.
   char* writeTime(char* to, int64_t time);
+  // The same for a time other than m_nextStampTime: counted on by a new step, or written anew.
+  char* writeOtherTime(char* to, int64_t time);
   // The same with the digits written anew rather than counted on from the kept ones.
   char* writeTimeAnew(char* to, int64_t time);
   // Makes `step` the step counted on when it is one digit followed by zeros; else false.
@@ -170,27 +174,31 @@ class ZelkVcdTrace : public ZelkSimObserver {
   std::vector<Decl> m_decls;
   std::vector<std::string> m_declScopes;  // the paths of the regions of m_decls
   std::vector<NetVars> m_nets;          // one per traced net
-  // ZelkNet::id -> its entry in m_nets, or m_untraced (whose dirty flag stays set): the first
-  // m_netByIdSize ids.
-  std::vector<NetVars*> m_netById;
+  // ZelkNet::id -> the first variable of its entry in m_nets, or m_untraced (whose dirty flag
+  // stays set): the first m_netByIdSize ids.
+  std::vector<Var*> m_netById;
   uint32_t m_netByIdSize = 0;
-  NetVars m_untraced{nullptr, nullptr, nullptr, nullptr, true};
-  // The nets changed in this time step, in the order of their first change: from
-  // m_dirty.data() to m_dirtyEnd (each net at most once, so m_nets.size() entries suffice).
-  std::vector<NetVars*> m_dirty;
-  NetVars** m_dirtyEnd = nullptr;
+  Var m_untraced;
+  // The nets changed in this time step, in the order of their first change, by their first
+  // variables: from m_dirty.data() to m_dirtyEnd (each net at most once, so m_nets.size()
+  // entries suffice).
+  std::vector<Var*> m_dirty;
+  Var** m_dirtyEnd = nullptr;
   uint64_t m_codeCounter = 0;
   int64_t m_lastTime = -1;              // the last "#time" written
   // The digits of the last time stamp, m_stampTime, are kept right-aligned before
   // m_stamp[kStampEnd] (a line break) from m_stampStart, with zeros before them. Time stamps
-  // mostly follow each other by the same step, one digit followed by zeros: the next
-  // one is then that digit added at its place (m_stepPlace from the right), with the carry.
+  // mostly follow each other by the same step, m_step, one digit followed by zeros: the
+  // next one, m_nextStampTime, is then that digit (m_stepDigit) added at its place
+  // (m_stepAt), with the carry. m_nextStampTime is negative when there is none (no digits
+  // kept, or past TIME'HIGH).
   static constexpr int32_t kStampEnd = 20;  // room for the 19 digits of any TIME, and a carry
   char m_stamp[kStampEnd + 24] = {};        // 24 bytes copied from m_stampStart at once
-  int32_t m_stampStart = kStampEnd;
+  char* m_stampStart = m_stamp + kStampEnd;
   int64_t m_stampTime = -1;                 // none kept
+  int64_t m_nextStampTime = -1;
   uint64_t m_step = 0;
-  int32_t m_stepPlace = 0;
+  char* m_stepAt = m_stamp + kStampEnd - 1;
   int32_t m_stepDigit = 0;
   std::string m_line;                   // scratch
   // The text written since the last write to the file, from m_out.data() to m_outAt; room
