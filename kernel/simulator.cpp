@@ -343,7 +343,7 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
                                                                               ZelkStopReason& reason) {
   const bool delta = !m_deltaDrivers.empty() || (m_rareWork && rareDeltaWork());
   if (delta) {
-    if (m_delta >= kDeltaLimit) {
+    if (m_delta >= kDeltaLimit) [[unlikely]] {
       const std::string text = "more than " + std::to_string(kDeltaLimit) + " delta cycles at " +
                                ZelkFormatTime(m_now) + ": a zero-delay loop";
       globalKernel.fatalError(text.c_str());
@@ -391,7 +391,7 @@ inline void ZelkSimulator::markDirty(ZelkNet* net, int32_t lo, int32_t hi) {
       d->m_deltaQueued = false;
       d->m_quietByte = d->m_quietOnceApplied;
       ZelkNet* net = d->m_signal->m_net;
-      if (net->soleByteDriver && d->m_deltaAll && !net->dirty) {
+      if (net->soleByteDriver && d->m_deltaAll && !net->dirty) [[likely]] {
         // The usual case: the one driver of a one-byte value (one element: every assignment is
         // whole) gives the net its value, settled here.
         d->m_deltaAll = false;
@@ -618,7 +618,7 @@ inline void ZelkSimulator::noteEvent(ZelkNet* net) {
   // only arm the record again (then it stays suspended).
   for (ZelkNet* net : m_changedNets) {
     for (ZelkWaitInfo* const record : net->armed) {
-      if (!record->m_armed) {
+      if (!record->m_armed) [[unlikely]] {
         m_staleNets.push_back(net);  // pruned once the scan is done
         m_rareWork = true;
         continue;
