@@ -455,8 +455,9 @@ inline void ZelkSimulator::markDirty(ZelkNet* net, int32_t lo, int32_t hi) {
     m_deltaDrivers.clear();
     return;
   }
-  // A time step: no zero-delay transaction is pending (else a delta cycle would run first).
-  while (!m_timeQueue.empty() && m_timeQueue.top().time == m_now) {
+  // A time step: no zero-delay transaction is pending (else a delta cycle would run first), and
+  // the queue's earliest entry is due now.
+  do {
     const ZelkTimeQueue::Entry t = m_timeQueue.top();
     m_timeQueue.pop();
     if (t.isProcess()) {
@@ -482,7 +483,7 @@ inline void ZelkSimulator::markDirty(ZelkNet* net, int32_t lo, int32_t hi) {
     }
     d->noteQuiet();
     if (hi >= 0) markDirty(net, lo, hi);
-  }
+  } while (!m_timeQueue.empty() && m_timeQueue.top().time == m_now);
 }
 
 bool ZelkSimulator::rareDeltaWork() const {
