@@ -487,8 +487,8 @@ void ZelkVcdTrace::writeHeader(int64_t time) {
   put("$end\n", 5);
 }
 
-// Out of line: the time step's loop keeps its registers for the variables.
-char* ZelkVcdTrace::writeTime(char* to, int64_t time) {
+// In line: a time step writes its time once, before its loop over the later lines.
+[[gnu::always_inline]] inline char* ZelkVcdTrace::writeTime(char* to, int64_t time) {
   if (time != m_nextStampTime || time < 0) return writeOtherTime(to, time);
   // The kept digits plus the step's digit at its place, with the carry.
   char* digit = m_stepAt;
