@@ -487,8 +487,8 @@ void ZelkVcdTrace::writeHeader(int64_t time) {
   put("$end\n", 5);
 }
 
-// Out of line: the time step's loop keeps its registers for the variables.
-char* ZelkVcdTrace::writeTime(char* to, int64_t time) {
+// In line: a time step writes its time once, before its loop over the later lines.
+[[gnu::always_inline]] inline char* ZelkVcdTrace::writeTime(char* to, int64_t time) {
   if (time != m_nextStampTime || time < 0) return writeOtherTime(to, time);
   // The kept digits plus the step's digit at its place, with the carry.
   char* digit = m_stepAt;
@@ -764,52 +764,75 @@ void ZelkVcdTrace::timeStepDone(int64_t time) {
   char* out = m_outAt;
   char* roomEnd = m_outEnd - kRoom;
   Var** k = m_dirty.data();
-  do {
-    Var* v = *k;  // a net's variables, from its first to the one marked last
+  Var* v = *k;  // each net's variables, from its first to the one marked last
+  v->dirty = false;
+  // To the next variable; false after the last.
+  auto next = [&]() {
+    if (!(v++)->lastOfNet) return true;
+    if (++k == dirtyEnd) return false;
+    v = *k;
     v->dirty = false;
-    do {
-      if (v->form == Var::Form::Char) [[likely]] {
-        const char c = v->chars[*v->at];
-        if (c == v->last) continue;
-        v->last = c;
-        if (out > roomEnd) [[unlikely]] {
-          m_outAt = out;
-          out = roomAfterWriteOut(kRoom);
-          if (!out) return;  // the trace has stopped
-          roomEnd = m_outEnd - kRoom;
-        }
-        if (time != m_lastTime) out = writeTime(out, time);
-        out[0] = c;
-        std::memcpy(out + 1, v->line, sizeof v->line);
-        out += 1 + v->tailLength;
-        continue;
-      }
-      if (v->form == Var::Form::General) {
-        m_outAt = out;
-        writeChange(*v, false, time);
-        if (!m_file) return;
-        out = m_outAt;
-        roomEnd = m_outEnd - kRoom;
-        continue;
-      }
-      // An INTEGER or an enumeration: the same bytes, the same text; other bytes, another.
-      const unsigned char* p = v->at;
-      const uint64_t raw = v->form == Var::Form::Int32 ? uint32_t(zelkLoad<int32_t>(p)) : *p;
-      if (raw == v->raw) continue;
-      v->raw = raw;
+    return true;
+  };
+  // Writes the variable's line when its value changed, preceded by the time with kTimed;
+  // returns whether it wrote, or -1 when the trace has stopped.
+  auto visit = [&]<bool kTimed>() -> int {
+    if (v->form == Var::Form::Char) [[likely]] {
+      const char c = v->chars[*v->at];
+      if (c == v->last) return 0;
+      v->last = c;
       if (out > roomEnd) [[unlikely]] {
         m_outAt = out;
         out = roomAfterWriteOut(kRoom);
-        if (!out) return;
+        if (!out) return -1;
         roomEnd = m_outEnd - kRoom;
       }
-      if (time != m_lastTime) out = writeTime(out, time);
-      out[0] = 'b';
-      out = putBinary(out + 1, raw);
-      std::memcpy(out, v->line, sizeof v->line);
-      out += v->tailLength;
-    } while (!(v++)->lastOfNet);
-  } while (++k != dirtyEnd);
+      if (kTimed) out = writeTime(out, time);
+      out[0] = c;
+      std::memcpy(out + 1, v->line, sizeof v->line);
+      out += 1 + v->tailLength;
+      return 1;
+    }
+    if (v->form == Var::Form::General) {  // it writes the time itself
+      m_outAt = out;
+      writeChange(*v, false, time);
+      if (!m_file) return -1;
+      out = m_outAt;
+      roomEnd = m_outEnd - kRoom;
+      return m_lastTime == time;
+    }
+    // An INTEGER or an enumeration: the same bytes, the same text; other bytes, another.
+    const unsigned char* p = v->at;
+    const uint64_t raw = v->form == Var::Form::Int32 ? uint32_t(zelkLoad<int32_t>(p)) : *p;
+    if (raw == v->raw) return 0;
+    v->raw = raw;
+    if (out > roomEnd) [[unlikely]] {
+      m_outAt = out;
+      out = roomAfterWriteOut(kRoom);
+      if (!out) return -1;
+      roomEnd = m_outEnd - kRoom;
+    }
+    if (kTimed) out = writeTime(out, time);
+    out[0] = 'b';
+    out = putBinary(out + 1, raw);
+    std::memcpy(out, v->line, sizeof v->line);
+    out += v->tailLength;
+    return 1;
+  };
+  if (time != m_lastTime) {  // up to the first line written, the time goes in front of it
+    for (;;) {
+      const int wrote = visit.template operator()<true>();
+      if (wrote < 0) return;  // the trace has stopped
+      if (!next()) {
+        m_outAt = out;
+        return;
+      }
+      if (wrote) break;
+    }
+  }
+  do {
+    if (visit.template operator()<false>() < 0) return;
+  } while (next());
   m_outAt = out;
 }
 
