@@ -774,6 +774,19 @@ void ZelkVcdTrace::timeStepDone(int64_t time) {
     v->dirty = false;
     return true;
   };
+  // Makes room for a line, writing the buffer out when it is full, and writes the time first
+  // when `timed`; false when the trace has stopped. (Forced inline: a call would keep `out` in
+  // memory across the loop.)
+  auto startLine = [&](bool timed) __attribute__((always_inline)) {
+    if (out > roomEnd) [[unlikely]] {
+      m_outAt = out;
+      out = roomAfterWriteOut(kRoom);
+      if (!out) return false;
+      roomEnd = m_outEnd - kRoom;
+    }
+    if (timed) out = writeTime(out, time);
+    return true;
+  };
   // Writes the variable's line when its value changed, preceded by the time with kTimed;
   // returns whether it wrote, or -1 when the trace has stopped.
   auto visit = [&]<bool kTimed>() -> int {
@@ -781,13 +794,7 @@ void ZelkVcdTrace::timeStepDone(int64_t time) {
       const char c = v->chars[*v->at];
       if (c == v->last) return 0;
       v->last = c;
-      if (out > roomEnd) [[unlikely]] {
-        m_outAt = out;
-        out = roomAfterWriteOut(kRoom);
-        if (!out) return -1;
-        roomEnd = m_outEnd - kRoom;
-      }
-      if (kTimed) out = writeTime(out, time);
+      if (!startLine(kTimed)) return -1;
       out[0] = c;
       std::memcpy(out + 1, v->line, sizeof v->line);
       out += 1 + v->tailLength;
@@ -806,13 +813,7 @@ void ZelkVcdTrace::timeStepDone(int64_t time) {
     const uint64_t raw = v->form == Var::Form::Int32 ? uint32_t(zelkLoad<int32_t>(p)) : *p;
     if (raw == v->raw) return 0;
     v->raw = raw;
-    if (out > roomEnd) [[unlikely]] {
-      m_outAt = out;
-      out = roomAfterWriteOut(kRoom);
-      if (!out) return -1;
-      roomEnd = m_outEnd - kRoom;
-    }
-    if (kTimed) out = writeTime(out, time);
+    if (!startLine(kTimed)) return -1;
     out[0] = 'b';
     out = putBinary(out + 1, raw);
     std::memcpy(out, v->line, sizeof v->line);
