@@ -76,7 +76,6 @@ void Zelk__s2::assignNow(int32_t firstElem, int32_t count) {
   if (!m_deltaQueued) queueForNextDelta();
 }
 
-
 // The usual sizes (an INTEGER, a REAL or TIME, a 16-element vector) without a library call, so
 // that this path saves few registers; the others in assignAnySize.
 template <std::size_t N>
