@@ -620,8 +620,13 @@ inline void ZelkSimulator::noteEvent(ZelkNet* net) {
   for (ZelkNet* net : m_changedNets) {
     for (ZelkWaitInfo* const record : net->armed) {
       if (!record->m_armed) [[unlikely]] {
-        m_staleNets.push_back(net);  // pruned once the scan is done
-        m_rareWork = true;
+        // Disarmed by a wake earlier in this cycle (an event on another of its nets), it stays
+        // listed, as a prune would keep it until its process has run; otherwise its process
+        // waits on another record and it leaves this list.
+        if (!wokenInThisCycle(record->m_process)) {
+          m_staleNets.push_back(net);  // pruned once the scan is done
+          m_rareWork = true;
+        }
         continue;
       }
       if (record->m_hinted && !record->mayResume() && !record->m_process->m_timedWaitPending) continue;

@@ -2,6 +2,7 @@
 // scheduling of processes (IEEE 1076 simulation cycle). The console and the tests drive it.
 #pragma once
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <memory>
@@ -166,6 +167,10 @@ class ZelkSimulator {
   void wake(Zelk__s7* p);
   // Wakes the process of an armed record that sees an event.
   void wakeFrom(ZelkWaitInfo* fired);
+  // The process is in the run list (the few processes woken so far in this cycle).
+  bool wokenInThisCycle(const Zelk__s7* p) const {
+    return std::find(m_runList.begin(), m_runList.end(), p) != m_runList.end();
+  }
   void settleNet(ZelkNet* net);
   // Elements lo..hi of the net have new driving values: the net is settled in phase 3.
   void markDirty(ZelkNet* net, int32_t lo, int32_t hi);
