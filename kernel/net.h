@@ -5,13 +5,33 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
+#include "kernel/process.h"
 #include "kernel/types.h"
 
 class Zelk__s1;
 class Zelk__s2;
 class ZelkWaitInfo;
+
+// What the hints of a net's armed list say together (kept for a list of several hinted records,
+// by ZelkSimulator::refreshQuiet): an event on the net wakes none of its listed records while
+// the net's new value is one of `values` and no signal of `others` holds a value of its set.
+// (A record resumes when any of its conditions holds; this is every condition of every record
+// failing at once.)
+struct ZelkQuietValues {
+  struct Reading {
+    const unsigned char* value;  // the value byte of another signal the hints read
+    uint64_t set;                // the values of it at which a record resumes
+  };
+  uint64_t values = 0;  // bit v: the net's one byte v (v & 63) fails every condition on the net
+  std::vector<Reading> others;
+  bool stale = true;  // the list or its records' hints changed: recomputed before its next use
+  // Listed first in the armed list, where the scan finds it as a disarmed record of no process
+  // and tests the summary.
+  ZelkWaitInfo marker;
+};
 
 struct ZelkNet {
   // A wait record sensitive to elements lo..hi (the whole value when `whole`).
@@ -34,6 +54,7 @@ struct ZelkNet {
   // by addSensitivity).
   std::vector<ZelkWaitInfo*> armed;
   std::vector<Sensitivity> rangeEntries;
+  std::unique_ptr<ZelkQuietValues> quiet;  // made once the armed list holds several hinted records
   std::vector<uint64_t> elementEventCycle;  // per element, kept when hasRangeItems
   // Element attributes ('EVENT, 'LAST_VALUE, 'LAST_EVENT of one element), kept once a signal
   // on the net asks for them (elementAttributes):
@@ -52,6 +73,10 @@ struct ZelkNet {
   bool traced = false;                    // a trace observes its changes
 
   int32_t elementCount() const { return int32_t(slots.size()); }
+  // The armed list or the hints of its records changed.
+  void noteArmedChanged() {
+    if (quiet) quiet->stale = true;
+  }
 
   void addSensitivity(const Sensitivity& s) {
     sensitivity.push_back(s);

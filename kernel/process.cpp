@@ -17,6 +17,17 @@ void ZelkWaitInfo::initialize(Zelk__s7* process) {
 }
 
 void ZelkWaitInfo::resumesOnlyIf(const Zelk__s1& signal, std::initializer_list<unsigned char> values) {
+  addHint(signal, values);
+  // The lists the record is on see other hints now.
+  for (const Binding& b : m_bindings)
+    if (b.listed) noteListed(b.net, this);
+  if (m_process && m_hinted) {
+    m_process->m_hinted = true;
+    if (m_process->m_timedWaitPending) ZelkSimulator::instance().noteHintedTimedWait();
+  }
+}
+
+void ZelkWaitInfo::addHint(const Zelk__s1& signal, std::initializer_list<unsigned char> values) {
   uint64_t set = 0;
   const auto* type = dynamic_cast<const ZelkEnumType*>(signal.type());
   bool checkable = type && type->baseType()->literalCount() <= 64 && signal.size() == 1 &&
@@ -67,6 +78,15 @@ void ZelkWaitInfo::insertArmed(ZelkNet* net, ZelkWaitInfo* record) {
   auto at = std::upper_bound(net->armed.begin(), net->armed.end(), key,
                              [&](int32_t k, const ZelkWaitInfo* r) { return k < index(r); });
   net->armed.insert(at, record);
+  noteListed(net, record);
+}
+
+void ZelkWaitInfo::noteListed(ZelkNet* net, const ZelkWaitInfo* record) {
+  net->noteArmedChanged();
+  if (!net->quiet && record->m_hinted && net->armed.size() >= kQuietMinimum) {
+    net->quiet = std::make_unique<ZelkQuietValues>();
+    net->armed.insert(net->armed.begin(), &net->quiet->marker);
+  }
 }
 
 Zelk__s7::Zelk__s7(const char* file, const char* label, Zelk__s6* region)

@@ -65,6 +65,10 @@ class ZelkWaitInfo {
   void unlistedFrom(const ZelkNet* net);
   // Inserts the record in `net`'s list, in registration order.
   static void insertArmed(ZelkNet* net, ZelkWaitInfo* record);
+  // The record joined `net`'s list, or its hints changed: the list's summary of its hints
+  // (ZelkNet::quiet) is recomputed, or made once the list holds enough records for it to pay.
+  static void noteListed(ZelkNet* net, const ZelkWaitInfo* record);
+  static constexpr std::size_t kQuietMinimum = 3;
 
  private:
   friend class Zelk__s1;
@@ -73,6 +77,7 @@ class ZelkWaitInfo {
   // that let the process resume. A hint it cannot keep (a third one, a signal of another type,
   // a value of 64 or more) makes the record always resume.
   static constexpr int kMaxConditions = 2;  // mayResume tests two at most
+  void addHint(const Zelk__s1& signal, std::initializer_list<unsigned char> values);
   bool m_armed = false;  // first byte of the record
   bool m_hinted = false;  // resume conditions apply
   bool m_listed = true;   // every whole binding is listed (see listOnNets)
@@ -149,6 +154,7 @@ class Zelk__s7 : public ZelkRegion {
   bool m_started = false;  // it has run, or is queued for its first run
   bool m_registered = false;
   bool m_queued = false;  // marks the processes to run while the armed lists are pruned
+  bool m_hinted = false;  // a record of it has hints (ZelkWaitInfo::resumesOnlyIf)
 };
 
 inline void ZelkWaitInfo::setStatus(bool armed) {

@@ -121,9 +121,11 @@ void ZelkSimulator::collapse(Zelk__s1* formal, Zelk__s1* actual) {
     for (ZelkWaitInfo::Binding& b : s.record->m_bindings)
       if (b.net == from) b.net = into;
   }
-  for (ZelkWaitInfo* record : from->armed) ZelkWaitInfo::insertArmed(into, record);
+  for (ZelkWaitInfo* record : from->armed)
+    if (!from->quiet || record != &from->quiet->marker) ZelkWaitInfo::insertArmed(into, record);
   from->sensitivity.clear();
   from->armed.clear();
+  from->quiet.reset();
   from->rangeEntries.clear();
   into->hasRangeItems = into->hasRangeItems || from->hasRangeItems;
   into->noteDrivers();
@@ -192,6 +194,7 @@ void ZelkSimulator::finishElaboration() {
     if (net.elementAttributes) net.resetElementHistory();
     for (const ZelkNet::Sensitivity& s : net.sensitivity) s.record->refreshHints();
   }
+  for (ZelkNet& net : I.nets) net.noteArmedChanged();  // the hints read the nets' values now
   m_timeQueue.reserve(1024);
   m_deltaDrivers.reserve(I.drivers.size());
   m_dirtyNets.reserve(I.nets.size());
@@ -277,11 +280,18 @@ void ZelkSimulator::scheduleTimed(Zelk__s2* driver, int64_t time) {
 void ZelkSimulator::processWait(Zelk__s7* process, int64_t delay) {
   if (!process) return;
   process->m_timedWaitPending = true;
+  if (process->m_hinted) [[unlikely]] noteHintedTimedWait();
   if (delay <= 0) return waitForDelta(process, delay);
   const int64_t time = ZelkStandardPkg::timeAdd(m_now, delay);
   process->m_timedWaitTime = time;
   const ZelkTimeQueue::Entry entry = ZelkTimeQueue::forProcess(time, process);
   if (!m_timeQueue.tryPush(entry)) pushGrowing(entry);  // the usual path saves no registers
+}
+
+void ZelkSimulator::noteHintedTimedWait() {
+  if (m_hintsTimed) return;
+  m_hintsTimed = true;
+  for (ZelkNet& net : m_impl->nets) net.noteArmedChanged();
 }
 
 void ZelkSimulator::pushGrowing(ZelkTimeQueue::Entry entry) { m_timeQueue.push(entry); }
@@ -607,6 +617,46 @@ inline void ZelkSimulator::noteEvent(ZelkNet* net) {
   if (net->traced && m_observer) m_observer->netChanged(net);
 }
 
+// The summary holds no value when a listed record has no hints (it may resume at any event) or
+// once hinted processes have had timed waits.
+void ZelkSimulator::refreshQuiet(ZelkNet& net) {
+  ZelkQuietValues& q = *net.quiet;
+  q.stale = false;
+  q.others.clear();
+  uint64_t values = m_hintsTimed ? 0 : ~uint64_t(0);
+  const unsigned char* self = net.value.size() == 1 ? net.value.data() : nullptr;
+  for (const ZelkWaitInfo* record : net.armed) {
+    if (record == &q.marker) continue;
+    if (!record->m_hinted) values = 0;
+    if (values == 0) break;
+    for (int i = 0; i < record->m_conditionCount; ++i) {
+      const unsigned char* value = record->m_conditionValue[i];
+      const uint64_t set = record->m_conditionSet[i];
+      if (value == self) {
+        values &= ~set;
+        continue;
+      }
+      auto same = std::find_if(q.others.begin(), q.others.end(),
+                               [&](const ZelkQuietValues::Reading& r) { return r.value == value; });
+      if (same != q.others.end()) same->set |= set;
+      else q.others.push_back({value, set});
+    }
+  }
+  q.values = values;
+  if (values == 0) q.others.clear();
+}
+
+// Every condition of every listed record fails: those on the net itself at its new value, the
+// others at the current values of their signals.
+bool ZelkSimulator::wakesNone(ZelkNet& net) {
+  ZelkQuietValues& q = *net.quiet;
+  if (q.stale) [[unlikely]] instance().refreshQuiet(net);
+  if (!(q.values >> (net.value[0] & 63u) & 1u)) return false;
+  for (const ZelkQuietValues::Reading& r : q.others)
+    if (r.set >> (*r.value & 63u) & 1u) return false;
+  return true;
+}
+
 // Phase 4: processes resuming after a WAIT FOR 0, processes whose armed wait records see an
 // event, and processes registered since the last cycle.
 [[gnu::always_inline]] inline void ZelkSimulator::wakeProcesses() {
@@ -618,8 +668,14 @@ inline void ZelkSimulator::noteEvent(ZelkNet* net) {
   // An armed record that sees an event wakes its process, unless the process said it would
   // only arm the record again (then it stays suspended).
   for (ZelkNet* net : m_changedNets) {
-    for (ZelkWaitInfo* const record : net->armed) {
+      for (ZelkWaitInfo* const record : net->armed) {
       if (!record->m_armed) [[unlikely]] {
+        if (!record->m_process) {
+          // The marker of the list's summary of hints, listed first: when they say that the
+          // event wakes none of the records, the rest of the list is passed over.
+          if (net->quiet && record == &net->quiet->marker && wakesNone(*net)) break;
+          continue;
+        }
         // Disarmed by a wake earlier in this cycle (an event on another of its nets), it stays
         // listed, as a prune would keep it until its process has run; otherwise its process
         // waits on another record and it leaves this list.
@@ -682,9 +738,10 @@ void ZelkSimulator::pruneArmed() {
     auto& list = net->armed;
     std::size_t kept = 0;
     for (ZelkWaitInfo* record : list) {
-      if (record->m_armed || record->m_process->m_queued) list[kept++] = record;
+      if (record->m_armed || !record->m_process || record->m_process->m_queued) list[kept++] = record;
       else record->unlistedFrom(net);
     }
+    if (kept != list.size()) net->noteArmedChanged();
     list.resize(kept);
   }
   for (Zelk__s7* p : m_runList) p->m_queued = false;
@@ -742,6 +799,7 @@ void ZelkSimulator::clearForTests() {
   m_deltaWakes.clear();
   m_rareWork = false;
   m_mixedWakes = false;
+  m_hintsTimed = false;
   m_timeQueue.clear();
   m_dirtyNets.clear();
   m_changedNets.clear();

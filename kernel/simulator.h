@@ -123,6 +123,9 @@ class ZelkSimulator {
   }
   void scheduleTimed(Zelk__s2* driver, int64_t time);
   void processWait(Zelk__s7* process, int64_t delay);
+  // A process with hinted records has a timed wait pending, which makes its records resume at
+  // any event: from now on every event scans the whole armed list.
+  [[gnu::noinline]] void noteHintedTimedWait();
   void setObserver(ZelkSimObserver* observer) { m_observer = observer; }
   ZelkSimObserver* observer() const { return m_observer; }
 
@@ -171,6 +174,11 @@ class ZelkSimulator {
   bool wokenInThisCycle(const Zelk__s7* p) const {
     return std::find(m_runList.begin(), m_runList.end(), p) != m_runList.end();
   }
+  // The event on the net (of a summary of its hints, ZelkNet::quiet) wakes none of its listed
+  // records.
+  [[gnu::noinline]] static bool wakesNone(ZelkNet& net);
+  // Recomputes the summary from the net's list and the records' hints.
+  [[gnu::noinline]] void refreshQuiet(ZelkNet& net);
   void settleNet(ZelkNet* net);
   // Elements lo..hi of the net have new driving values: the net is settled in phase 3.
   void markDirty(ZelkNet* net, int32_t lo, int32_t hi);
@@ -215,6 +223,8 @@ class ZelkSimulator {
   // Something for the rarely needed steps of the cycle: a WAIT FOR 0, a process or driver made
   // during the run, an armed list to prune.
   bool m_rareWork = false;
+  // A process with hinted records has had a timed wait: no summary of hints is used.
+  bool m_hintsTimed = false;
   static inline uint64_t s_cycle = 0;
   int64_t m_now = 0;
   int32_t m_delta = 0;  // delta cycles run at the current time

@@ -1,5 +1,7 @@
 // The simulation cycle, each test pinning one rule on a small hand-written design.
+#include <algorithm>
 #include <cstring>
+#include <map>
 
 #include "tests/kernel/design_fixture.h"
 
@@ -510,6 +512,113 @@ TEST_F(Cycle, ResumeHintsSkipOnlyTheResumptionsThatWouldDoNothing) {
   EXPECT_EQ(hinted, (std::vector<int64_t>{10, 30, 35, 40, 50, 70}));
   EXPECT_EQ(unhintable, (std::vector<int64_t>{10, 20, 30, 40, 50, 60, 70, 80}));
   EXPECT_EQ(timed, (std::vector<int64_t>{10, 20, 30, 40, 50, 60, 70, 80}));
+}
+
+// Several hinted processes on one clock, as a group: an edge at which every hint fails leaves
+// them all suspended, but each resumes as soon as one of its own conditions holds, whether on
+// the clock, on a reset that changes in the same cycle as the clock, or on a reset set earlier;
+// a record that joins or leaves the clock's list mid-run brings its hints along or takes them
+// away.
+TEST_F(Cycle, HintsOfAClocksProcessesHoldThemBackOnlyTogether) {
+  Zelk__s1 clk("clk", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  Zelk__s1 r1("r1", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  Zelk__s1 r2("r2", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  Zelk__s1 go("go", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  // clk rises at odd multiples of 5 ns and falls at multiples of 10 ns, up to 100 ns. r1 is '1'
+  // from 33 to 47 ns (clk is '1' at 47 ns); r2 is '1' from 80 to 90 ns, each change in the cycle
+  // of a falling edge; go toggles at 52 and 77 ns.
+  struct Change {
+    int64_t at;
+    Zelk__s1* signal;
+    unsigned char value;
+  };
+  std::vector<Change> script = {{33, &r1, L1}, {47, &r1, L0}, {52, &go, L1}, {77, &go, L0},
+                                {80, &r2, L1}, {90, &r2, L0}};
+  for (int64_t t = 5; t <= 100; t += 5) script.push_back({t, &clk, t % 10 ? L1 : L0});
+  std::sort(script.begin(), script.end(), [](const Change& a, const Change& b) { return a.at < b.at; });
+  std::map<Zelk__s1*, Zelk__s2*> drivers;
+  std::size_t next = 0;
+  auto* gen = process(":gen", [&](Proc& self) {
+    const int64_t t = sim().now() / ns;
+    for (; next < script.size() && script[next].at == t; ++next) {
+      Zelk__s2* d = drivers[script[next].signal];
+      d->valueBuffer()[0] = script[next].value;
+      d->__f25();
+    }
+    if (next < script.size()) self.waitFor((script[next].at - t) * ns);
+  });
+  for (Zelk__s1* s : {&clk, &r1, &r2, &go}) drivers[s] = gen->drive(*s);
+  // if r = '1' then ... elsif rising_edge(clk) then ... end if, for r1 and for r2.
+  std::vector<int64_t> a, b, c, d;
+  auto* pa = process(":a", [&](Proc& self) {
+    if (self.resumeState++ > 0) a.push_back(sim().now() / ns);
+    self.arm();
+  });
+  clk.__f4(&pa->waits[0]);
+  r1.__f4(&pa->waits[0]);
+  pa->waits[0].resumesOnlyIf(r1, {L1});
+  pa->waits[0].resumesOnlyIf(clk, {L1, H});
+  auto* pb = process(":b", [&](Proc& self) {
+    if (self.resumeState++ > 0) b.push_back(sim().now() / ns);
+    self.arm();
+  });
+  clk.__f4(&pb->waits[0]);
+  r2.__f4(&pb->waits[0]);
+  pb->waits[0].resumesOnlyIf(clk, {L1, H});
+  pb->waits[0].resumesOnlyIf(r2, {L1});
+  // clk'event and clk = '1'.
+  auto* pc = process(":c", [&](Proc& self) {
+    if (self.resumeState++ > 0) c.push_back(sim().now() / ns);
+    self.arm();
+  });
+  clk.__f4(&pc->waits[0]);
+  pc->waits[0].resumesOnlyIf(clk, {L1});
+  // WAIT ON go, then falling edges of clk (a hinted record, listed only from then on) until go
+  // falls, in turn.
+  auto* pd = process(":d", [&](Proc& self) {
+    if (self.resumeState++ > 0) d.push_back(sim().now() / ns);
+    self.arm(at(go) == L1 ? 0 : 1);
+  });
+  clk.__f4(&pd->waits[0]);
+  go.__f4(&pd->waits[0]);
+  pd->waits[0].resumesOnlyIf(clk, {L0, L});
+  pd->waits[0].resumesOnlyIf(go, {L0});
+  go.__f4(&pd->waits[1]);
+  sim().runFor(110 * ns);
+  EXPECT_EQ(a, (std::vector<int64_t>{5, 15, 25, 33, 35, 40, 45, 47, 55, 65, 75, 85, 95}));
+  EXPECT_EQ(b, (std::vector<int64_t>{5, 15, 25, 35, 45, 55, 65, 75, 80, 85, 95}));
+  EXPECT_EQ(c, (std::vector<int64_t>{5, 15, 25, 35, 45, 55, 65, 75, 85, 95}));
+  EXPECT_EQ(d, (std::vector<int64_t>{52, 60, 70, 77}));
+}
+
+// A hinted process in WAIT ON clk FOR ... resumes at every event of clk, even when it shares the
+// clock with other hinted processes whose hints all fail.
+TEST_F(Cycle, AHintedWaitWithATimeoutResumesAtEveryEventBesideOtherHintedOnes) {
+  Zelk__s1 clk("clk", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  Zelk__s2* dc = nullptr;
+  auto* gen = process(":gen", [&](Proc& self) {
+    if (sim().now() > 0) {
+      dc->valueBuffer()[0] = at(clk) == L0 ? L1 : L0;
+      dc->__f25();
+    }
+    if (sim().now() < 40 * ns) self.waitFor(5 * ns);
+  });
+  dc = gen->drive(clk);
+  std::vector<std::vector<int64_t>> resumed(3);
+  for (int k = 0; k < 3; ++k) {
+    auto* p = process(k == 0 ? ":timed" : ":rising", [&, k](Proc& self) {
+      if (self.resumeState++ > 0) resumed[std::size_t(k)].push_back(sim().now() / ns);
+      self.arm();
+      // From its second resumption on, the first process waits with a timeout.
+      if (k == 0 && self.resumeState > 1) self.waitFor(100 * ns);
+    });
+    clk.__f4(&p->waits[0]);
+    p->waits[0].resumesOnlyIf(clk, {L1});
+  }
+  sim().runFor(50 * ns);
+  EXPECT_EQ(resumed[0], (std::vector<int64_t>{5, 10, 15, 20, 25, 30, 35, 40}));
+  EXPECT_EQ(resumed[1], (std::vector<int64_t>{5, 15, 25, 35}));
+  EXPECT_EQ(resumed[2], resumed[1]);
 }
 
 // Processes with several waits on one signal: each event resumes only the process whose armed
