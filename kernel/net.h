@@ -14,20 +14,26 @@
 class Zelk__s1;
 class Zelk__s2;
 class ZelkWaitInfo;
+struct ZelkNet;
 
 // What the hints of a net's armed list say together (kept for a list of several hinted records,
 // by ZelkSimulator::refreshQuiet): an event on the net wakes none of its listed records while
 // the net's new value is one of `values` and no signal of `others` holds a value of its set.
 // (A record resumes when any of its conditions holds; this is every condition of every record
-// failing at once.)
+// failing at once.) The nets of `others` tell the summary of their events (hintReaders), so
+// that it tests them again only then.
 struct ZelkQuietValues {
   struct Reading {
     const unsigned char* value;  // the value byte of another signal the hints read
     uint64_t set;                // the values of it at which a record resumes
+    ZelkNet* net;                // the net it is the value of
   };
   uint64_t values = 0;  // bit v: the net's one byte v (v & 63) fails every condition on the net
   std::vector<Reading> others;
   bool stale = true;  // the list or its records' hints changed: recomputed before its next use
+  bool othersStale = true;  // a signal of `others` changed since othersHold was computed
+  bool othersHold = false;  // a signal of `others` holds a value of its set
+  void testOthers();  // computes othersHold
   // Listed first in the armed list, where the scan finds it as a disarmed record of no process
   // and tests the summary.
   ZelkWaitInfo marker;
@@ -55,6 +61,7 @@ struct ZelkNet {
   std::vector<ZelkWaitInfo*> armed;
   std::vector<Sensitivity> rangeEntries;
   std::unique_ptr<ZelkQuietValues> quiet;  // made once the armed list holds several hinted records
+  std::vector<ZelkNet*> hintReaders;       // the nets whose summaries (quiet) read its value
   std::vector<uint64_t> elementEventCycle;  // per element, kept when hasRangeItems
   // Element attributes ('EVENT, 'LAST_VALUE, 'LAST_EVENT of one element), kept once a signal
   // on the net asks for them (elementAttributes):
@@ -70,9 +77,14 @@ struct ZelkNet {
   bool soleByteDriver = false;           // the same, for a value of one byte
   bool elementAttributes = false;        // per-element history kept
   bool byteElements = false;              // every element is one byte, element i at byte i
-  bool traced = false;                    // a trace observes its changes
+  // Who else is told of its events, as bits tested together in the cycle.
+  static constexpr uint8_t kTraced = 1;    // a trace observes its changes
+  static constexpr uint8_t kHintRead = 2;  // summaries of other nets' hints read its value
+  uint8_t watchers = 0;
 
   int32_t elementCount() const { return int32_t(slots.size()); }
+  bool traced() const { return watchers & kTraced; }
+  void setTraced(bool on) { watchers = uint8_t(on ? watchers | kTraced : watchers & ~kTraced); }
   // The armed list or the hints of its records changed.
   void noteArmedChanged() {
     if (quiet) quiet->stale = true;

@@ -126,6 +126,9 @@ void ZelkSimulator::collapse(Zelk__s1* formal, Zelk__s1* actual) {
   from->sensitivity.clear();
   from->armed.clear();
   from->quiet.reset();
+  // The summaries that read the port's value are made again, reading the actual's.
+  for (ZelkNet* reader : from->hintReaders) reader->noteArmedChanged();
+  from->hintReaders.clear();
   from->rangeEntries.clear();
   into->hasRangeItems = into->hasRangeItems || from->hasRangeItems;
   into->noteDrivers();
@@ -614,7 +617,10 @@ inline void ZelkSimulator::noteEvent(ZelkNet* net) {
   net->lastEventTime = m_now;
   if (!m_changedNets.empty()) m_mixedWakes = true;  // the wakes of several nets
   m_changedNets.push_back(net);
-  if (net->traced && m_observer) m_observer->netChanged(net);
+  if (net->watchers) [[unlikely]] {
+    if ((net->watchers & ZelkNet::kTraced) && m_observer) m_observer->netChanged(net);
+    if (net->watchers & ZelkNet::kHintRead) noteHintRead(*net);
+  }
 }
 
 // The summary holds no value when a listed record has no hints (it may resume at any event) or
@@ -638,23 +644,51 @@ void ZelkSimulator::refreshQuiet(ZelkNet& net) {
       }
       auto same = std::find_if(q.others.begin(), q.others.end(),
                                [&](const ZelkQuietValues::Reading& r) { return r.value == value; });
-      if (same != q.others.end()) same->set |= set;
-      else q.others.push_back({value, set});
+      if (same != q.others.end()) {
+        same->set |= set;
+        continue;
+      }
+      q.others.push_back({value, set, record->m_conditionSignal[i]->m_net});
     }
   }
   q.values = values;
   if (values == 0) q.others.clear();
+  // The nets of the others tell this summary of their events from now on.
+  for (const ZelkQuietValues::Reading& r : q.others) {
+    if (!r.net) continue;
+    auto& readers = r.net->hintReaders;
+    if (std::find(readers.begin(), readers.end(), &net) == readers.end()) readers.push_back(&net);
+    r.net->watchers |= ZelkNet::kHintRead;
+  }
+  q.othersStale = true;
+}
+
+void ZelkSimulator::noteHintRead(const ZelkNet& net) {
+  for (ZelkNet* reader : net.hintReaders)
+    if (reader->quiet) reader->quiet->othersStale = true;
+}
+
+void ZelkQuietValues::testOthers() {
+  othersStale = false;
+  othersHold = false;
+  for (const Reading& r : others)
+    if (r.set >> (*r.value & 63u) & 1u) othersHold = true;
 }
 
 // Every condition of every listed record fails: those on the net itself at its new value, the
 // others at the current values of their signals.
 bool ZelkSimulator::wakesNone(ZelkNet& net) {
+  const ZelkQuietValues& q = *net.quiet;
+  if (q.stale || q.othersStale) [[unlikely]] return instance().wakesNoneRefreshed(net);
+  return (q.values >> (net.value[0] & 63u) & 1u) && !q.othersHold;
+}
+
+// wakesNone, once the summary is brought up to date.
+bool ZelkSimulator::wakesNoneRefreshed(ZelkNet& net) {
   ZelkQuietValues& q = *net.quiet;
-  if (q.stale) [[unlikely]] instance().refreshQuiet(net);
-  if (!(q.values >> (net.value[0] & 63u) & 1u)) return false;
-  for (const ZelkQuietValues::Reading& r : q.others)
-    if (r.set >> (*r.value & 63u) & 1u) return false;
-  return true;
+  if (q.stale) refreshQuiet(net);
+  if (q.othersStale) q.testOthers();
+  return wakesNone(net);
 }
 
 // Phase 4: processes resuming after a WAIT FOR 0, processes whose armed wait records see an

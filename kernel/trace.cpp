@@ -390,7 +390,7 @@ void ZelkVcdTrace::start() {
     if (!net || net->id < 0) continue;
     if (std::size_t(net->id) >= m_netById.size()) m_netById.resize(std::size_t(net->id) + 1, &m_untraced);
     m_netById[std::size_t(net->id)] = nv.first;
-    net->traced = true;
+    net->setTraced(true);
   }
   // The nets another trace marked traced may still be marked (it was closed while another
   // observed, or it is gone): their ids are below the bound of every table so far, which this
@@ -851,7 +851,7 @@ void ZelkVcdTrace::stopObserving() {
   ZelkSimulator& sim = ZelkSimulator::instance();
   if (sim.observer() == this) sim.setObserver(nullptr);
   for (NetVars& nv : m_nets)
-    if (nv.net) nv.net->traced = false;
+    if (nv.net) nv.net->setTraced(false);
   m_started = false;
 }
 

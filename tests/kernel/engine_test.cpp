@@ -524,16 +524,17 @@ TEST_F(Cycle, HintsOfAClocksProcessesHoldThemBackOnlyTogether) {
   Zelk__s1 r1("r1", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
   Zelk__s1 r2("r2", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
   Zelk__s1 go("go", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  Zelk__s1 en("en", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
   // clk rises at odd multiples of 5 ns and falls at multiples of 10 ns, up to 100 ns. r1 is '1'
   // from 33 to 47 ns (clk is '1' at 47 ns); r2 is '1' from 80 to 90 ns, each change in the cycle
-  // of a falling edge; go toggles at 52 and 77 ns.
+  // of a falling edge; en toggles at 12 and 28 ns, go at 52 and 77 ns.
   struct Change {
     int64_t at;
     Zelk__s1* signal;
     unsigned char value;
   };
-  std::vector<Change> script = {{33, &r1, L1}, {47, &r1, L0}, {52, &go, L1}, {77, &go, L0},
-                                {80, &r2, L1}, {90, &r2, L0}};
+  std::vector<Change> script = {{12, &en, L1}, {28, &en, L0}, {33, &r1, L1}, {47, &r1, L0},
+                                {52, &go, L1}, {77, &go, L0}, {80, &r2, L1}, {90, &r2, L0}};
   for (int64_t t = 5; t <= 100; t += 5) script.push_back({t, &clk, t % 10 ? L1 : L0});
   std::sort(script.begin(), script.end(), [](const Change& a, const Change& b) { return a.at < b.at; });
   std::map<Zelk__s1*, Zelk__s2*> drivers;
@@ -547,7 +548,7 @@ TEST_F(Cycle, HintsOfAClocksProcessesHoldThemBackOnlyTogether) {
     }
     if (next < script.size()) self.waitFor((script[next].at - t) * ns);
   });
-  for (Zelk__s1* s : {&clk, &r1, &r2, &go}) drivers[s] = gen->drive(*s);
+  for (Zelk__s1* s : {&clk, &r1, &r2, &go, &en}) drivers[s] = gen->drive(*s);
   // if r = '1' then ... elsif rising_edge(clk) then ... end if, for r1 and for r2.
   std::vector<int64_t> a, b, c, d;
   auto* pa = process(":a", [&](Proc& self) {
@@ -584,11 +585,22 @@ TEST_F(Cycle, HintsOfAClocksProcessesHoldThemBackOnlyTogether) {
   pd->waits[0].resumesOnlyIf(clk, {L0, L});
   pd->waits[0].resumesOnlyIf(go, {L0});
   go.__f4(&pd->waits[1]);
+  // WAIT ON en while en = '0', else WAIT ON clk UNTIL en = '1' (a record listed from 12 ns on,
+  // whose one condition is on another signal than the clock).
+  std::vector<int64_t> e;
+  auto* pe = process(":e", [&](Proc& self) {
+    if (self.resumeState++ > 0) e.push_back(sim().now() / ns);
+    self.arm(at(en) == L1 ? 0 : 1);
+  });
+  clk.__f4(&pe->waits[0]);
+  pe->waits[0].resumesOnlyIf(en, {L1});
+  en.__f4(&pe->waits[1]);
   sim().runFor(110 * ns);
   EXPECT_EQ(a, (std::vector<int64_t>{5, 15, 25, 33, 35, 40, 45, 47, 55, 65, 75, 85, 95}));
   EXPECT_EQ(b, (std::vector<int64_t>{5, 15, 25, 35, 45, 55, 65, 75, 80, 85, 95}));
   EXPECT_EQ(c, (std::vector<int64_t>{5, 15, 25, 35, 45, 55, 65, 75, 85, 95}));
   EXPECT_EQ(d, (std::vector<int64_t>{52, 60, 70, 77}));
+  EXPECT_EQ(e, (std::vector<int64_t>{12, 15, 20, 25}));
 }
 
 // A hinted process in WAIT ON clk FOR ... resumes at every event of clk, even when it shares the
