@@ -1,6 +1,8 @@
 // A list the simulation cycle appends to on its hot paths (the drivers queued for the next delta
 // cycle, the nets with an event, the processes to run): the append is inline and its growth out
-// of line, so that the code around an append keeps its registers.
+// of line, so that the code around an append keeps its registers. A list that holds each object
+// of a known set at most once (each net, each process, in one cycle) reserves room for the set
+// and appends without a test.
 #pragma once
 
 #include <algorithm>
@@ -21,6 +23,8 @@ class ZelkHotList {
     if (m_end == m_capacity) grow();
     *m_end++ = value;
   }
+  // The append into room reserved for it.
+  void pushReserved(const T& value) { *m_end++ = value; }
   // The append without growth: false when the list is full.
   bool tryPush(const T& value) {
     if (m_end == m_capacity) return false;
@@ -37,8 +41,11 @@ class ZelkHotList {
   std::size_t size() const { return std::size_t(m_end - m_storage.get()); }
   bool empty() const { return m_end == m_storage.get(); }
   void clear() { m_end = m_storage.get(); }
+  // Room for n entries at least (twice the room it had when it grows, so that a set that grows
+  // one at a time is copied a few times only).
   void reserve(std::size_t n) {
-    if (n > std::size_t(m_capacity - m_storage.get())) reallocate(n);
+    const std::size_t room = std::size_t(m_capacity - m_storage.get());
+    if (n > room) reallocate(std::max(n, 2 * room));
   }
 
  private:

@@ -258,7 +258,7 @@ inline void ZelkSimulator::wake(Zelk__s7* p) {
   if (!m_runList.empty()) m_mixedWakes = true;  // from another source than the one before
   for (ZelkWaitInfo* w : p->m_waits) w->m_armed = false;  // every record of the process
   p->m_timedWaitPending = false;
-  m_runList.push_back(p);
+  m_runList.pushReserved(p);
 }
 
 // Wakes the process of an armed record that sees an event. (A process with an armed record
@@ -270,7 +270,7 @@ inline void ZelkSimulator::wakeFrom(ZelkWaitInfo* fired) {
   else
     for (ZelkWaitInfo* w : p->m_waits) w->m_armed = false;
   p->m_timedWaitPending = false;
-  m_runList.push_back(p);
+  m_runList.pushReserved(p);
 }
 
 void ZelkSimulator::queueDeltaGrowing(Zelk__s2* driver) { instance().m_deltaDrivers.push_back(driver); }
@@ -385,7 +385,7 @@ inline void ZelkSimulator::markDirty(ZelkNet* net, int32_t lo, int32_t hi) {
     net->dirty = true;
     net->dirtyLo = lo;
     net->dirtyHi = hi;
-    m_dirtyNets.push_back(net);
+    m_dirtyNets.pushReserved(net);
   } else {
     net->dirtyLo = std::min(net->dirtyLo, lo);
     net->dirtyHi = std::max(net->dirtyHi, hi);
@@ -506,6 +506,7 @@ bool ZelkSimulator::rareDeltaWork() const {
 
 void ZelkSimulator::attachLateDrivers() {
   Impl& I = *m_impl;
+  m_runList.reserve(m_processes.size());  // room for the processes registered since
   for (Zelk__s2* d : I.lateDrivers) {
     ZelkNet* net = d->m_signal ? d->m_signal->m_net : nullptr;
     if (!net || net->members.empty()) continue;
@@ -616,7 +617,7 @@ inline void ZelkSimulator::noteEvent(ZelkNet* net) {
   net->eventCycle = s_cycle;
   net->lastEventTime = m_now;
   if (!m_changedNets.empty()) m_mixedWakes = true;  // the wakes of several nets
-  m_changedNets.push_back(net);
+  m_changedNets.pushReserved(net);
   if (net->watchers) [[unlikely]] {
     if ((net->watchers & ZelkNet::kTraced) && m_observer) m_observer->netChanged(net);
     if (net->watchers & ZelkNet::kHintRead) noteHintRead(*net);
@@ -677,7 +678,7 @@ void ZelkQuietValues::testOthers() {
 
 // Every condition of every listed record fails: those on the net itself at its new value, the
 // others at the current values of their signals.
-bool ZelkSimulator::wakesNone(ZelkNet& net) {
+inline bool ZelkSimulator::wakesNone(ZelkNet& net) {
   const ZelkQuietValues& q = *net.quiet;
   if (q.stale || q.othersStale) [[unlikely]] return instance().wakesNoneRefreshed(net);
   return (q.values >> (net.value[0] & 63u) & 1u) && !q.othersHold;
@@ -755,7 +756,7 @@ void ZelkSimulator::wakeRarely() {
     p->m_started = true;
     if (std::find(m_runList.begin(), m_runList.end(), p) != m_runList.end()) continue;
     p->m_timedWaitPending = false;
-    m_runList.push_back(p);
+    m_runList.pushReserved(p);
     m_mixedWakes = true;
   }
   I.lateProcesses.clear();

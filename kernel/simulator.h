@@ -176,7 +176,7 @@ class ZelkSimulator {
   }
   // The event on the net (of a summary of its hints, ZelkNet::quiet) wakes none of its listed
   // records.
-  [[gnu::noinline]] static bool wakesNone(ZelkNet& net);
+  static bool wakesNone(ZelkNet& net);
   // Recomputes the summary from the net's list and the records' hints.
   [[gnu::noinline]] void refreshQuiet(ZelkNet& net);
   [[gnu::noinline]] bool wakesNoneRefreshed(ZelkNet& net);
@@ -198,6 +198,8 @@ class ZelkSimulator {
   const unsigned char* drivenValue(const ZelkNet& net, int32_t element, unsigned char& resolved);
   void initialValue(ZelkNet& net);
   void noteEvent(ZelkNet* net);
+  // The rare start of phase 2: drivers made since the last cycle join their nets, and the run
+  // list makes room for the processes registered since.
   [[gnu::noinline]] void attachLateDrivers();
   void finishElaboration();
   void prepareDriver(Zelk__s2* driver, ZelkNet* net);

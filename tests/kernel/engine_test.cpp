@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
 
 #include "tests/kernel/design_fixture.h"
 
@@ -848,6 +849,43 @@ TEST_F(Cycle, AProcessRegisteredDuringARunWaitsForTheNextCycle) {
   sim().runFor(10 * ns);
   EXPECT_EQ(log, (std::vector<std::string>{"parent 0+0", "parent after 0+0", "early 0+1", "parent 2+0",
                                            "parent after 2+0", "late 2+1", "late 3+0"}));
+}
+
+// Processes registered during the run take part in the cycle like the others: at one time,
+// a signal and forty others change together, and each of the forty processes registered by a
+// running process, sensitive to the first signal and to one of the others, resumes once.
+TEST_F(Cycle, ProcessesRegisteredDuringTheRunAllResumeInOneCycle) {
+  constexpr int kMade = 40;
+  Zelk__s1 tick("tick", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  std::vector<std::unique_ptr<Zelk__s1>> others;
+  for (int k = 0; k < kMade; ++k)
+    others.push_back(std::make_unique<Zelk__s1>("s", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal,
+                                                ZelkSA::charToMem(L0)));
+  std::vector<Zelk__s2*> drivers;
+  std::vector<int> resumed(kMade, 0);
+  auto* maker = process(":maker", [&](Proc& self) {
+    if (self.resumeState++ == 0) {
+      for (int k = 0; k < kMade; ++k) {
+        auto* p = process(":made", [&, k](Proc& q) {
+          if (q.resumeState++ > 0) ++resumed[std::size_t(k)];
+          q.arm();
+        });
+        tick.__f4(&p->waits[0]);
+        others[std::size_t(k)]->__f4(&p->waits[0]);
+      }
+      self.waitFor(5 * ns);
+      return;
+    }
+    for (Zelk__s2* d : drivers) {
+      d->valueBuffer()[0] = L1;
+      d->__f25();
+    }
+  });
+  drivers.push_back(maker->drive(tick));
+  for (auto& s : others) drivers.push_back(maker->drive(*s));
+  sim().runFor(10 * ns);
+  EXPECT_EQ(resumed, std::vector<int>(kMade, 1));
+  for (const auto& s : others) EXPECT_EQ(at(*s), L1);
 }
 
 // A driver made after the start starts at the net's value and its assignments take effect.
