@@ -618,9 +618,12 @@ inline void ZelkSimulator::noteEvent(ZelkNet* net) {
   net->lastEventTime = m_now;
   if (!m_changedNets.empty()) m_mixedWakes = true;  // the wakes of several nets
   m_changedNets.pushReserved(net);
-  if (net->watchers) [[unlikely]] {
-    if ((net->watchers & ZelkNet::kTraced) && m_observer) m_observer->netChanged(net);
-    if (net->watchers & ZelkNet::kHintRead) noteHintRead(*net);
+  if (const uint8_t watchers = net->watchers) {
+    if (watchers == ZelkNet::kTraced) {
+      if (m_observer) m_observer->netChanged(net);
+    } else {
+      noteWatched(*net);
+    }
   }
 }
 
@@ -664,9 +667,11 @@ void ZelkSimulator::refreshQuiet(ZelkNet& net) {
   q.othersStale = true;
 }
 
-void ZelkSimulator::noteHintRead(const ZelkNet& net) {
-  for (ZelkNet* reader : net.hintReaders)
-    if (reader->quiet) reader->quiet->othersStale = true;
+void ZelkSimulator::noteWatched(ZelkNet& net) {
+  if (net.watchers & ZelkNet::kHintRead)
+    for (ZelkNet* reader : net.hintReaders)
+      if (reader->quiet) reader->quiet->othersStale = true;
+  if ((net.watchers & ZelkNet::kTraced) && m_observer) m_observer->netChanged(&net);
 }
 
 void ZelkQuietValues::testOthers() {

@@ -180,8 +180,8 @@ class ZelkSimulator {
   // Recomputes the summary from the net's list and the records' hints.
   [[gnu::noinline]] void refreshQuiet(ZelkNet& net);
   [[gnu::noinline]] bool wakesNoneRefreshed(ZelkNet& net);
-  // The net's value changed: the summaries that read it test it again.
-  [[gnu::noinline]] static void noteHintRead(const ZelkNet& net);
+  // The event of a net that summaries of hints read (they test it again), perhaps traced too.
+  [[gnu::noinline]] void noteWatched(ZelkNet& net);
   void settleNet(ZelkNet* net);
   // Elements lo..hi of the net have new driving values: the net is settled in phase 3.
   void markDirty(ZelkNet* net, int32_t lo, int32_t hi);
