@@ -33,7 +33,12 @@ struct ZelkQuietValues {
   bool stale = true;  // the list or its records' hints changed: recomputed before its next use
   bool othersStale = true;  // a signal of `others` changed since othersHold was computed
   bool othersHold = false;  // a signal of `others` holds a value of its set
-  void testOthers();  // computes othersHold
+  void testOthers() {
+    othersStale = false;
+    othersHold = false;
+    for (const Reading& r : others)
+      if (r.set >> (*r.value & 63u) & 1u) othersHold = true;
+  }
   // Listed first in the armed list, where the scan finds it as a disarmed record of no process
   // and tests the summary.
   ZelkWaitInfo marker;
@@ -56,8 +61,8 @@ struct ZelkNet {
   std::vector<Zelk__s2*> drivers;
   std::vector<Sensitivity> sensitivity;
   // The same entries split for the scan at an event: the records of whole-value entries that
-  // may be armed (ZelkWaitInfo::listOnNets keeps it), and the entries of element ranges (kept
-  // by addSensitivity).
+  // may be armed (ZelkWaitInfo::listOnNets keeps it; led by the marker of `quiet` when there is
+  // one), and the entries of element ranges (kept by addSensitivity).
   std::vector<ZelkWaitInfo*> armed;
   std::vector<Sensitivity> rangeEntries;
   std::unique_ptr<ZelkQuietValues> quiet;  // made once the armed list holds several hinted records

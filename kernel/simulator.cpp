@@ -674,13 +674,6 @@ void ZelkSimulator::noteWatched(ZelkNet& net) {
   if ((net.watchers & ZelkNet::kTraced) && m_observer) m_observer->netChanged(&net);
 }
 
-void ZelkQuietValues::testOthers() {
-  othersStale = false;
-  othersHold = false;
-  for (const Reading& r : others)
-    if (r.set >> (*r.value & 63u) & 1u) othersHold = true;
-}
-
 // Every condition of every listed record fails: those on the net itself at its new value, the
 // others at the current values of their signals.
 inline bool ZelkSimulator::wakesNone(ZelkNet& net) {
@@ -708,7 +701,7 @@ bool ZelkSimulator::wakesNoneRefreshed(ZelkNet& net) {
   // An armed record that sees an event wakes its process, unless the process said it would
   // only arm the record again (then it stays suspended).
   for (ZelkNet* net : m_changedNets) {
-      for (ZelkWaitInfo* const record : net->armed) {
+    for (ZelkWaitInfo* const record : net->armed) {
       if (!record->m_armed) [[unlikely]] {
         if (!record->m_process) {
           // The marker of the list's summary of hints, listed first: when they say that the
