@@ -550,37 +550,33 @@ TEST_F(Cycle, HintsOfAClocksProcessesHoldThemBackOnlyTogether) {
     if (next < script.size()) self.waitFor((script[next].at - t) * ns);
   });
   for (Zelk__s1* s : {&clk, &r1, &r2, &go, &en}) drivers[s] = gen->drive(*s);
+  // Processes that note the time of each resumption and wait on their first record again, or,
+  // given a signal `on`, on the first while it is '1' and on the second while it is not.
+  auto recorder = [&](const char* label, std::vector<int64_t>& times, const Zelk__s1* on = nullptr) {
+    return process(label, [this, &times, on](Proc& self) {
+      if (self.resumeState++ > 0) times.push_back(sim().now() / ns);
+      self.arm(!on || at(*on) == L1 ? 0 : 1);
+    });
+  };
   // if r = '1' then ... elsif rising_edge(clk) then ... end if, for r1 and for r2.
   std::vector<int64_t> a, b, c, d;
-  auto* pa = process(":a", [&](Proc& self) {
-    if (self.resumeState++ > 0) a.push_back(sim().now() / ns);
-    self.arm();
-  });
+  auto* pa = recorder(":a", a);
   clk.__f4(&pa->waits[0]);
   r1.__f4(&pa->waits[0]);
   pa->waits[0].resumesOnlyIf(r1, {L1});
   pa->waits[0].resumesOnlyIf(clk, {L1, H});
-  auto* pb = process(":b", [&](Proc& self) {
-    if (self.resumeState++ > 0) b.push_back(sim().now() / ns);
-    self.arm();
-  });
+  auto* pb = recorder(":b", b);
   clk.__f4(&pb->waits[0]);
   r2.__f4(&pb->waits[0]);
   pb->waits[0].resumesOnlyIf(clk, {L1, H});
   pb->waits[0].resumesOnlyIf(r2, {L1});
   // clk'event and clk = '1'.
-  auto* pc = process(":c", [&](Proc& self) {
-    if (self.resumeState++ > 0) c.push_back(sim().now() / ns);
-    self.arm();
-  });
+  auto* pc = recorder(":c", c);
   clk.__f4(&pc->waits[0]);
   pc->waits[0].resumesOnlyIf(clk, {L1});
   // WAIT ON go, then falling edges of clk (a hinted record, listed only from then on) until go
   // falls, in turn.
-  auto* pd = process(":d", [&](Proc& self) {
-    if (self.resumeState++ > 0) d.push_back(sim().now() / ns);
-    self.arm(at(go) == L1 ? 0 : 1);
-  });
+  auto* pd = recorder(":d", d, &go);
   clk.__f4(&pd->waits[0]);
   go.__f4(&pd->waits[0]);
   pd->waits[0].resumesOnlyIf(clk, {L0, L});
@@ -589,10 +585,7 @@ TEST_F(Cycle, HintsOfAClocksProcessesHoldThemBackOnlyTogether) {
   // WAIT ON en while en = '0', else WAIT ON clk UNTIL en = '1' (a record listed from 12 ns on,
   // whose one condition is on another signal than the clock).
   std::vector<int64_t> e;
-  auto* pe = process(":e", [&](Proc& self) {
-    if (self.resumeState++ > 0) e.push_back(sim().now() / ns);
-    self.arm(at(en) == L1 ? 0 : 1);
-  });
+  auto* pe = recorder(":e", e, &en);
   clk.__f4(&pe->waits[0]);
   pe->waits[0].resumesOnlyIf(en, {L1});
   en.__f4(&pe->waits[1]);
