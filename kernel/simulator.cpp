@@ -70,6 +70,7 @@ void ZelkSimulator::addProcess(Zelk__s7* process) {
 
 void ZelkSimulator::addDriver(Zelk__s2* driver) {
   m_impl->drivers.push_back(driver);
+  m_deltaDrivers.reserve(m_impl->drivers.size());  // no cycle is applying transactions now
   if (!m_initialized) return;
   // A driver made after the start takes the net's current value and joins the net in the next
   // cycle, before that cycle's transactions apply.
@@ -273,7 +274,6 @@ inline void ZelkSimulator::wakeFrom(ZelkWaitInfo* fired) {
   m_runList.pushReserved(p);
 }
 
-void ZelkSimulator::queueDeltaGrowing(Zelk__s2* driver) { instance().m_deltaDrivers.push_back(driver); }
 
 void ZelkSimulator::scheduleTimed(Zelk__s2* driver, int64_t time) {
   const ZelkTimeQueue::Entry entry = ZelkTimeQueue::forDriver(time, driver);

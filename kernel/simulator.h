@@ -113,14 +113,10 @@ class ZelkSimulator {
   ZelkNet* newNet();
 
   // Run side, called by drivers and processes.
-  // A driver with a new zero-delay transaction; the driver queues itself once per cycle.
-  // Static, with its slow part (a list to grow) a tail call, so that the caller's path saves no
-  // registers.
-  static void queueDelta(Zelk__s2* driver) {
-    ZelkSimulator* const sim = s_instance;
-    if (sim && sim->m_deltaDrivers.tryPush(driver)) return;
-    queueDeltaGrowing(driver);
-  }
+  // A driver with a new zero-delay transaction; the driver queues itself once per cycle, into
+  // room reserved for every driver (addDriver). Static, so that the caller's path saves no
+  // registers; the simulator exists, as it registered the driver.
+  static void queueDelta(Zelk__s2* driver) { s_instance->m_deltaDrivers.pushReserved(driver); }
   void scheduleTimed(Zelk__s2* driver, int64_t time);
   void processWait(Zelk__s7* process, int64_t delay);
   // A process with hinted records has a timed wait pending, which makes its records resume at
@@ -191,7 +187,6 @@ class ZelkSimulator {
   [[gnu::noinline]] void wakeRarely();
   // A WAIT FOR 0, or a process or driver made during the run, is due in the next delta cycle.
   [[gnu::noinline]] bool rareDeltaWork() const;
-  [[gnu::noinline]] static void queueDeltaGrowing(Zelk__s2* driver);
   [[gnu::noinline]] void pushGrowing(ZelkTimeQueue::Entry entry);
   // WAIT FOR 0 (a negative delay reported first).
   [[gnu::noinline]] void waitForDelta(Zelk__s7* process, int64_t delay);

@@ -844,10 +844,11 @@ TEST_F(Cycle, AProcessRegisteredDuringARunWaitsForTheNextCycle) {
                                            "parent after 2+0", "late 2+1", "late 3+0"}));
 }
 
-// Processes registered during the run take part in the cycle like the others: at one time,
-// a signal and forty others change together, and each of the forty processes registered by a
-// running process, sensitive to the first signal and to one of the others, resumes once.
-TEST_F(Cycle, ProcessesRegisteredDuringTheRunAllResumeInOneCycle) {
+// Processes and drivers made during the run take part in the cycle like the others: at one
+// time, a signal and forty others, driven by drivers made during the run, change together, and
+// each of the forty processes registered by a running process, sensitive to the first signal and
+// to one of the others, resumes once.
+TEST_F(Cycle, ProcessesAndDriversMadeDuringTheRunAllTakePartInOneCycle) {
   constexpr int kMade = 40;
   Zelk__s1 tick("tick", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
   std::vector<std::unique_ptr<Zelk__s1>> others;
@@ -865,6 +866,7 @@ TEST_F(Cycle, ProcessesRegisteredDuringTheRunAllResumeInOneCycle) {
         });
         tick.__f4(&p->waits[0]);
         others[std::size_t(k)]->__f4(&p->waits[0]);
+        drivers.push_back(self.drive(*others[std::size_t(k)]));
       }
       self.waitFor(5 * ns);
       return;
@@ -875,7 +877,6 @@ TEST_F(Cycle, ProcessesRegisteredDuringTheRunAllResumeInOneCycle) {
     }
   });
   drivers.push_back(maker->drive(tick));
-  for (auto& s : others) drivers.push_back(maker->drive(*s));
   sim().runFor(10 * ns);
   EXPECT_EQ(resumed, std::vector<int>(kMade, 1));
   for (const auto& s : others) EXPECT_EQ(at(*s), L1);
