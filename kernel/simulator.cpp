@@ -200,7 +200,6 @@ void ZelkSimulator::finishElaboration() {
   }
   for (ZelkNet& net : I.nets) net.noteArmedChanged();  // the hints read the nets' values now
   m_timeQueue.reserve(1024);
-  m_deltaDrivers.reserve(I.drivers.size());
   m_dirtyNets.reserve(I.nets.size());
   m_changedNets.reserve(I.nets.size());
   m_runList.reserve(m_processes.size());
@@ -752,7 +751,7 @@ void ZelkSimulator::wakeRarely() {
     // Its first run, as at start-up: no wait record of its own is disarmed.
     if (p->m_started) continue;
     p->m_started = true;
-    if (std::find(m_runList.begin(), m_runList.end(), p) != m_runList.end()) continue;
+    if (wokenInThisCycle(p)) continue;
     p->m_timedWaitPending = false;
     m_runList.pushReserved(p);
     m_mixedWakes = true;
