@@ -17,6 +17,7 @@ void ZelkWaitInfo::initialize(Zelk__s7* process) {
 }
 
 void ZelkWaitInfo::resumesOnlyIf(const Zelk__s1& signal, std::initializer_list<unsigned char> values) {
+  if (ZelkSimulator::instance().resumeHintsIgnored()) return;
   addHint(signal, values);
   // The lists the record is on see other hints now.
   for (const Binding& b : m_bindings)

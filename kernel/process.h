@@ -46,7 +46,7 @@ class ZelkWaitInfo {
   // given, so the one most often true comes first). While none holds, an event leaves the
   // process suspended instead of running it. For a wait without a timeout (while a timed wait
   // of the process is pending, the hints are not used); a signal of another type makes the
-  // record always resume.
+  // record always resume. Ignored while ZelkSimulator::ignoreResumeHints is on.
   void resumesOnlyIf(const Zelk__s1& signal, std::initializer_list<unsigned char> values);
   // For a record with hints: false when they say that resuming would do nothing.
   inline bool mayResume() const;

@@ -840,6 +840,7 @@ void ZelkSimulator::clearForTests() {
   m_rareWork = false;
   m_mixedWakes = false;
   m_hintsTimed = false;
+  m_hintsIgnored = false;
   m_timeQueue.clear();
   m_dirtyNets.clear();
   m_changedNets.clear();

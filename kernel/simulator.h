@@ -122,6 +122,11 @@ class ZelkSimulator {
   // A process with hinted records has a timed wait pending, which makes its records resume at
   // any event: from now on every event scans the whole armed list.
   [[gnu::noinline]] void noteHintedTimedWait();
+  // For tests: the resume hints given from now on (ZelkWaitInfo::resumesOnlyIf) are ignored, so
+  // that a design built afterwards runs as if it had none (every event on a record resumes its
+  // process), until clearForTests. Its runs must show the same as with the hints.
+  void ignoreResumeHints(bool on) { m_hintsIgnored = on; }
+  bool resumeHintsIgnored() const { return m_hintsIgnored; }
   void setObserver(ZelkSimObserver* observer) { m_observer = observer; }
   ZelkSimObserver* observer() const { return m_observer; }
 
@@ -237,6 +242,7 @@ class ZelkSimulator {
   std::vector<Zelk__s6*> m_packages;
   int32_t m_stopLevel = 3;
   bool m_initialized = false;
+  bool m_hintsIgnored = false;  // ignoreResumeHints
   bool m_stopRequested = false;
   bool m_fatal = false;
   bool m_errorStop = false;

@@ -516,6 +516,39 @@ TEST_F(Cycle, ResumeHintsSkipOnlyTheResumptionsThatWouldDoNothing) {
   EXPECT_EQ(timed, (std::vector<int64_t>{10, 20, 30, 40, 50, 60, 70, 80}));
 }
 
+// With the hints ignored (a switch for tests), hinted records, alone on a net or enough of them
+// for a summary, resume their processes at every event.
+TEST_F(Cycle, IgnoredResumeHintsLetEveryEventResume) {
+  sim().ignoreResumeHints(true);
+  Zelk__s1 clk("clk", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  Zelk__s1 rst("rst", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  Zelk__s2* dc = nullptr;
+  auto* gen = process(":gen", [&](Proc& self) {
+    if (sim().now() > 0) {
+      dc->valueBuffer()[0] = at(clk) == L0 ? L1 : L0;
+      dc->__f25();
+    }
+    if (sim().now() < 20 * ns) self.waitFor(5 * ns);
+  });
+  dc = gen->drive(clk);
+  // One process on rst and clk alone, then four on clk, each hinted to act on rising edges only.
+  std::vector<std::vector<int64_t>> resumed(5);
+  for (std::size_t k = 0; k < resumed.size(); ++k) {
+    auto* p = process(":hinted", [&, k](Proc& self) {
+      if (self.resumeState++ > 0) resumed[k].push_back(sim().now() / ns);
+      self.arm();
+    });
+    clk.__f4(&p->waits[0]);
+    if (k == 0) {
+      rst.__f4(&p->waits[0]);
+      p->waits[0].resumesOnlyIf(rst, {L1});
+    }
+    p->waits[0].resumesOnlyIf(clk, {L1, H});
+  }
+  sim().runFor(30 * ns);
+  for (const auto& times : resumed) EXPECT_EQ(times, (std::vector<int64_t>{5, 10, 15, 20}));
+}
+
 // Several hinted processes on one clock, as a group: an edge at which every hint fails leaves
 // them all suspended, but each resumes as soon as one of its own conditions holds, whether on
 // the clock, on a reset that changes in the same cycle as the clock, or on a reset set earlier;
