@@ -3,9 +3,11 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "kernel/process.h"
@@ -53,19 +55,34 @@ struct ZelkNet {
     bool whole;
   };
 
-  int32_t id = 0;                        // creation order, for trace identifiers
+  // What the cycle reads and writes at an event (a one-byte net of one driver settled in phase 2,
+  // its event noted, its armed list scanned), together in its first kHotBytes: spread over the
+  // whole net, they cost the test bench 5% more L1 data misses.
   std::vector<unsigned char> value;      // effective value
   std::vector<unsigned char> lastValue;  // 'LAST_VALUE
-  std::vector<ZelkScalarSlot> slots;     // scalar elements of the value, left to right
-  std::vector<Zelk__s1*> members;        // the signal and the ports collapsed into it
-  std::vector<Zelk__s2*> drivers;
-  std::vector<Sensitivity> sensitivity;
-  // The same entries split for the scan at an event: the records of whole-value entries that
-  // may be armed (ZelkWaitInfo::listOnNets keeps it; led by the marker of `quiet` when there is
-  // one), and the entries of element ranges (kept by addSensitivity).
+  uint64_t eventCycle = ~uint64_t(0);    // cycle of the latest event
+  int64_t lastEventTime = INT64_MIN;     // time of the latest event; none yet
+  // The records of whole-value entries of `sensitivity` that may be armed, for the scan at an
+  // event (ZelkWaitInfo::listOnNets keeps it; led by the marker of `quiet` when there is one).
   std::vector<ZelkWaitInfo*> armed;
-  std::vector<Sensitivity> rangeEntries;
   std::unique_ptr<ZelkQuietValues> quiet;  // made once the armed list holds several hinted records
+  int32_t dirtyLo = 0, dirtyHi = -1;       // elements to recompute in this cycle
+  bool dirty = false;
+  bool hasRangeItems = false;            // per-element event cycles kept (range items, element attributes)
+  bool soleDriver = false;               // one driver and no per-element events (noteDrivers)
+  bool soleByteDriver = false;           // the same, for a value of one byte
+  bool byteElements = false;             // every element is one byte, element i at byte i
+  // Who else is told of its events, as bits tested together in the cycle.
+  static constexpr uint8_t kTraced = 1;    // a trace observes its changes
+  static constexpr uint8_t kHintRead = 2;  // summaries of other nets' hints read its value
+  uint8_t watchers = 0;
+  bool elementAttributes = false;          // per-element history kept
+  int32_t id = 0;                          // creation order, for trace identifiers
+  std::vector<Zelk__s2*> drivers;
+  std::vector<ZelkScalarSlot> slots;       // scalar elements of the value, left to right
+  std::vector<Zelk__s1*> members;          // the signal and the ports collapsed into it
+  std::vector<Sensitivity> sensitivity;
+  std::vector<Sensitivity> rangeEntries;   // the entries of element ranges (addSensitivity)
   std::vector<ZelkNet*> hintReaders;       // the nets whose summaries (quiet) read its value
   std::vector<uint64_t> elementEventCycle;  // per element, kept when hasRangeItems
   // Element attributes ('EVENT, 'LAST_VALUE, 'LAST_EVENT of one element), kept once a signal
@@ -73,19 +90,7 @@ struct ZelkNet {
   std::vector<int64_t> elementEventTime;        // per element: time of its latest event; INT64_MIN none
   std::vector<unsigned char> elementLastValue;  // per element: value before its latest event, laid out as value
   const ZelkEnumType* resolution = nullptr; // resolved subtype of the elements, if any
-  uint64_t eventCycle = ~uint64_t(0);     // cycle of the latest event
-  int64_t lastEventTime = INT64_MIN;      // time of the latest event; none yet
-  int32_t dirtyLo = 0, dirtyHi = -1;      // elements to recompute in this cycle
-  bool dirty = false;
-  bool hasRangeItems = false;            // per-element event cycles kept (range items, element attributes)
-  bool soleDriver = false;               // one driver and no per-element events (noteDrivers)
-  bool soleByteDriver = false;           // the same, for a value of one byte
-  bool elementAttributes = false;        // per-element history kept
-  bool byteElements = false;              // every element is one byte, element i at byte i
-  // Who else is told of its events, as bits tested together in the cycle.
-  static constexpr uint8_t kTraced = 1;    // a trace observes its changes
-  static constexpr uint8_t kHintRead = 2;  // summaries of other nets' hints read its value
-  uint8_t watchers = 0;
+  static constexpr std::size_t kHotBytes = 112;
 
   int32_t elementCount() const { return int32_t(slots.size()); }
   bool traced() const { return watchers & kTraced; }
@@ -126,6 +131,8 @@ struct ZelkNet {
     }
   }
 };
+static_assert(std::is_standard_layout_v<ZelkNet> && offsetof(ZelkNet, elementAttributes) < ZelkNet::kHotBytes,
+              "the fields of an event lead the net");
 
 // Copies and comparisons of value bytes, inline for the usual sizes (an enumeration, an
 // INTEGER, a REAL or TIME, a 16-element vector).
