@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "kernel/hint_summary.h"
 #include "kernel/process.h"
 #include "kernel/types.h"
 
@@ -17,34 +18,6 @@ class Zelk__s1;
 class Zelk__s2;
 class ZelkWaitInfo;
 struct ZelkNet;
-
-// What the hints of a net's armed list say together (kept for a list of several hinted records,
-// by ZelkSimulator::refreshQuiet): an event on the net wakes none of its listed records while
-// the net's new value is one of `values` and no signal of `others` holds a value of its set.
-// (A record resumes when any of its conditions holds; this is every condition of every record
-// failing at once.) The nets of `others` tell the summary of their events (hintReaders), so
-// that it tests them again only then.
-struct ZelkQuietValues {
-  struct Reading {
-    const unsigned char* value;  // the value byte of another signal the hints read
-    uint64_t set;                // the values of it at which a record resumes
-    ZelkNet* net;                // the net it is the value of
-  };
-  uint64_t values = 0;  // bit v: the net's one byte v (v & 63) fails every condition on the net
-  std::vector<Reading> others;
-  bool stale = true;  // the list or its records' hints changed: recomputed before its next use
-  bool othersStale = true;  // a signal of `others` changed since othersHold was computed
-  bool othersHold = false;  // a signal of `others` holds a value of its set
-  void testOthers() {
-    othersStale = false;
-    othersHold = false;
-    for (const Reading& r : others)
-      if (r.set >> (*r.value & 63u) & 1u) othersHold = true;
-  }
-  // Listed first in the armed list, where the scan finds it as a disarmed record of no process
-  // and tests the summary.
-  ZelkWaitInfo marker;
-};
 
 struct ZelkNet {
   // A wait record sensitive to elements lo..hi (the whole value when `whole`).

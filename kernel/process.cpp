@@ -24,7 +24,7 @@ void ZelkWaitInfo::resumesOnlyIf(const Zelk__s1& signal, std::initializer_list<u
     if (b.listed) noteListed(b.net, this);
   if (m_process && m_hinted) {
     m_process->m_hinted = true;
-    if (m_process->m_timedWaitPending) ZelkSimulator::instance().noteHintedTimedWait();
+    if (m_process->m_timedWaitPending) ZelkSimulator::instance().noteHintedTimedWait(m_process);
   }
 }
 

@@ -73,6 +73,7 @@ class ZelkWaitInfo {
  private:
   friend class Zelk__s1;
   friend class ZelkSimulator;
+  friend struct ZelkQuietValues;
   // The hints: the value bytes of up to two signals, each with the set of values (bits 0..63)
   // that let the process resume. A hint it cannot keep (a third one, a signal of another type,
   // a value of 64 or more) makes the record always resume.
@@ -156,6 +157,10 @@ class Zelk__s7 : public ZelkRegion {
   bool m_started = false;  // it has run, or is queued for its first run
   bool m_registered = false;
   bool m_hinted = false;  // a record of it has hints (ZelkWaitInfo::resumesOnlyIf)
+  // It has had a timed wait since it gave hints: summaries of hints count its records as
+  // unhinted from then on (ZelkQuietValues).
+  bool m_hintsTimed = false;
+  friend struct ZelkQuietValues;
 };
 
 inline void ZelkWaitInfo::setStatus(bool armed) {

@@ -292,7 +292,7 @@ void ZelkSimulator::scheduleTimed(Zelk__s2* driver, int64_t time) {
 void ZelkSimulator::processWait(Zelk__s7* process, int64_t delay) {
   if (!process) return;
   process->m_timedWaitPending = true;
-  if (process->m_hinted) [[unlikely]] noteHintedTimedWait();
+  if (process->m_hinted) [[unlikely]] noteHintedTimedWait(process);
   if (delay <= 0) return waitForDelta(process, delay);
   const int64_t time = ZelkStandardPkg::timeAdd(m_now, delay);
   process->m_timedWaitTime = time;
@@ -300,10 +300,12 @@ void ZelkSimulator::processWait(Zelk__s7* process, int64_t delay) {
   if (!m_timeQueue.tryPush(entry)) pushGrowing(entry);  // the usual path saves no registers
 }
 
-void ZelkSimulator::noteHintedTimedWait() {
-  if (m_hintsTimed) return;
-  m_hintsTimed = true;
-  for (ZelkNet& net : m_impl->nets) net.noteArmedChanged();
+void ZelkSimulator::noteHintedTimedWait(Zelk__s7* process) {
+  if (process->m_hintsTimed) return;
+  process->m_hintsTimed = true;
+  for (const ZelkWaitInfo* record : process->m_waits)
+    for (const ZelkWaitInfo::Binding& b : record->m_bindings)
+      if (b.net) b.net->noteArmedChanged();
 }
 
 void ZelkSimulator::pushGrowing(ZelkTimeQueue::Entry entry) { m_timeQueue.push(entry); }
@@ -636,67 +638,9 @@ inline void ZelkSimulator::noteEvent(ZelkNet* net) {
   }
 }
 
-// The summary holds no value when a listed record has no hints (it may resume at any event) or
-// once hinted processes have had timed waits.
-void ZelkSimulator::refreshQuiet(ZelkNet& net) {
-  ZelkQuietValues& q = *net.quiet;
-  q.stale = false;
-  q.others.clear();
-  uint64_t values = m_hintsTimed ? 0 : ~uint64_t(0);
-  const unsigned char* self = net.value.size() == 1 ? net.value.data() : nullptr;
-  for (const ZelkWaitInfo* record : net.armed) {
-    if (record == &q.marker) continue;
-    if (!record->m_hinted) values = 0;
-    if (values == 0) break;
-    for (int i = 0; i < record->m_conditionCount; ++i) {
-      const unsigned char* value = record->m_conditionValue[i];
-      const uint64_t set = record->m_conditionSet[i];
-      if (value == self) {
-        values &= ~set;
-        continue;
-      }
-      auto same = std::find_if(q.others.begin(), q.others.end(),
-                               [&](const ZelkQuietValues::Reading& r) { return r.value == value; });
-      if (same != q.others.end()) {
-        same->set |= set;
-        continue;
-      }
-      q.others.push_back({value, set, record->m_conditionSignal[i]->m_net});
-    }
-  }
-  q.values = values;
-  if (values == 0) q.others.clear();
-  // The nets of the others tell this summary of their events from now on.
-  for (const ZelkQuietValues::Reading& r : q.others) {
-    if (!r.net) continue;
-    auto& readers = r.net->hintReaders;
-    if (std::find(readers.begin(), readers.end(), &net) == readers.end()) readers.push_back(&net);
-    r.net->watchers |= ZelkNet::kHintRead;
-  }
-  q.othersStale = true;
-}
-
 void ZelkSimulator::noteWatched(ZelkNet& net) {
-  if (net.watchers & ZelkNet::kHintRead)
-    for (ZelkNet* reader : net.hintReaders)
-      if (reader->quiet) reader->quiet->othersStale = true;
+  if (net.watchers & ZelkNet::kHintRead) ZelkQuietValues::noteRead(net);
   if ((net.watchers & ZelkNet::kTraced) && m_observer) m_observer->netChanged(&net);
-}
-
-// Every condition of every listed record fails: those on the net itself at its new value, the
-// others at the current values of their signals.
-inline bool ZelkSimulator::wakesNone(ZelkNet& net) {
-  const ZelkQuietValues& q = *net.quiet;
-  if (q.stale || q.othersStale) [[unlikely]] return instance().wakesNoneRefreshed(net);
-  return (q.values >> (net.value[0] & 63u) & 1u) && !q.othersHold;
-}
-
-// wakesNone, once the summary is brought up to date.
-bool ZelkSimulator::wakesNoneRefreshed(ZelkNet& net) {
-  ZelkQuietValues& q = *net.quiet;
-  if (q.stale) refreshQuiet(net);
-  if (q.othersStale) q.testOthers();
-  return wakesNone(net);
 }
 
 // Phase 4: processes resuming after a WAIT FOR 0, processes whose armed wait records see an
@@ -715,7 +659,7 @@ bool ZelkSimulator::wakesNoneRefreshed(ZelkNet& net) {
         if (!record->m_process) {
           // The marker of the list's summary of hints, listed first: when they say that the
           // event wakes none of the records, the rest of the list is passed over.
-          if (net->quiet && record == &net->quiet->marker && wakesNone(*net)) break;
+          if (net->quiet && record == &net->quiet->marker && net->quiet->wakesNone(*net, net->value[0])) break;
           continue;
         }
         // Disarmed by a wake earlier in this cycle (an event on another of its nets), it stays
@@ -770,8 +714,6 @@ void ZelkSimulator::wakeRarely() {
   m_rareWork = false;  // the late drivers joined their nets in phase 2
 }
 
-// Phase 5: every process woken, to its next wait, in registration order. The transient
-// memory of the processes is reclaimed once they have all run.
 // The records the scan found disarmed leave the armed lists of their nets. Those of the
 // processes it woke stay: they are disarmed only until their processes run.
 void ZelkSimulator::pruneArmed() {
@@ -788,6 +730,8 @@ void ZelkSimulator::pruneArmed() {
   m_staleNets.clear();
 }
 
+// Phase 5: every process woken, to its next wait, in registration order. The transient
+// memory of the processes is reclaimed once they have all run.
 inline void ZelkSimulator::runProcesses() {
   const std::size_t n = m_runList.size();
   if (n == 0) return;
@@ -839,7 +783,6 @@ void ZelkSimulator::clearForTests() {
   m_deltaWakes.clear();
   m_rareWork = false;
   m_mixedWakes = false;
-  m_hintsTimed = false;
   m_hintsIgnored = false;
   m_timeQueue.clear();
   m_dirtyNets.clear();

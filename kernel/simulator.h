@@ -120,8 +120,8 @@ class ZelkSimulator {
   void scheduleTimed(Zelk__s2* driver, int64_t time);
   void processWait(Zelk__s7* process, int64_t delay);
   // A process with hinted records has a timed wait pending, which makes its records resume at
-  // any event: from now on every event scans the whole armed list.
-  [[gnu::noinline]] void noteHintedTimedWait();
+  // any event: from now on the summaries of hints of its records' nets count them as unhinted.
+  [[gnu::noinline]] void noteHintedTimedWait(Zelk__s7* process);
   // For tests: the resume hints given from now on (ZelkWaitInfo::resumesOnlyIf) are ignored, so
   // that a design built afterwards runs as if it had none (every event on a record resumes its
   // process), until clearForTests. Its runs must show the same as with the hints.
@@ -173,12 +173,6 @@ class ZelkSimulator {
   void wakeFrom(ZelkWaitInfo* fired);
   // The process is in the run list: it was woken in this cycle (in phases 2 to 4).
   [[gnu::noinline]] bool wokenInThisCycle(const Zelk__s7* p);
-  // The event on the net (of a summary of its hints, ZelkNet::quiet) wakes none of its listed
-  // records.
-  static bool wakesNone(ZelkNet& net);
-  // Recomputes the summary from the net's list and the records' hints.
-  [[gnu::noinline]] void refreshQuiet(ZelkNet& net);
-  [[gnu::noinline]] bool wakesNoneRefreshed(ZelkNet& net);
   // The event of a net that summaries of hints read (they test it again), perhaps traced too.
   [[gnu::noinline]] void noteWatched(ZelkNet& net);
   void settleNet(ZelkNet* net);
@@ -230,8 +224,6 @@ class ZelkSimulator {
   // Something for the rarely needed steps of the cycle: a WAIT FOR 0, a process or driver made
   // during the run, an armed list to prune.
   bool m_rareWork = false;
-  // A process with hinted records has had a timed wait: no summary of hints is used.
-  bool m_hintsTimed = false;
   static inline uint64_t s_cycle = 0;
   int64_t m_now = 0;
   int32_t m_delta = 0;  // delta cycles run at the current time
