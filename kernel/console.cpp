@@ -63,7 +63,8 @@ const char* kHelp =
     "trace close          finish and close the dump\n"
     "stop-level LEVEL     stop runs at reports of LEVEL or above: note, warning, error, failure\n"
     "                     or none\n"
-    "quit ?CODE?          end the program, with exit code CODE (0 to 255) if given\n"
+    "quit ?CODE?          end the program, with exit code CODE (0 to 255) if given; exit is the\n"
+    "                     same command\n"
     "help                 this text\n"
     "Paths match without regard to case; any other Tcl command works as in tclsh. Ctrl-C stops\n"
     "a run or a command, or discards the line being typed.";

@@ -207,14 +207,13 @@ TEST_F(OptionsTest, TermAndHangUpEndTheProgramAndCloseTheTrace) {
 // on standard error and exit code 1; the trace is closed whole. A catch in the script does not
 // hold it.
 TEST_F(OptionsTest, ABrokenPipeEndsTheProgramWithOneLine) {
-  for (const char* script : {"puts first\nwhile 1 { run 1 us; puts [now] }\n",
-                             "puts first\nwhile 1 { run 1 us; catch { puts [now] } }\n"}) {
-    SCOPED_TRACE(script);
-    writeFile(path("s.tcl"), script);
+  for (const char* loop : {"while 1 { run 1 us; puts [now] }\n", "while 1 { run 1 us; catch { puts [now] } }\n"}) {
+    SCOPED_TRACE(loop);
+    writeFile(path("s.tcl"), std::string("trace open w.vcd\ntrace add /tavrin_test/alarm\nputs first\n") + loop);
     std::filesystem::remove(path("out"));
     ASSERT_EQ(mkfifo(path("out").c_str(), 0600), 0);
     ExeResult r = runProgram(
-        m_exe, {"-vcd", "w.vcd", "-tclbatch", "s.tcl"}, "",
+        m_exe, {"-tclbatch", "s.tcl"}, "",
         [&](pid_t) {
           // The first line, then the reader goes.
           int fd = open(path("out").c_str(), O_RDONLY | O_NONBLOCK);
