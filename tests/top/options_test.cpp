@@ -196,6 +196,7 @@ TEST_F(OptionsTest, TermAndHangUpEndTheProgramAndCloseTheTrace) {
   writeFile(path("sleep.tcl"), "puts ready\nflush stdout\nafter 30000\n");
   ExeResult r = run({"-tclbatch", "sleep.tcl"}, "", [&](pid_t pid) {
     ASSERT_TRUE(waitForOutput("ready\n"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // into the after
     kill(pid, SIGTERM);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     kill(pid, SIGTERM);
