@@ -62,7 +62,7 @@ class Waveforms : public Engine {
  protected:
   std::vector<std::pair<int64_t, unsigned char>> drive(std::vector<Assignment> script) {
     sim().clearForTests();
-    s = new Zelk__s1("s", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+    s = std::make_unique<Zelk__s1>("s", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
     Zelk__s2* d = nullptr;
     std::size_t next = 0;
     auto* p = process(":driver", [&, script](Proc& self) {
@@ -84,7 +84,7 @@ class Waveforms : public Engine {
     sim().runFor(10 * ns);
     return events;
   }
-  Zelk__s1* s = nullptr;
+  std::unique_ptr<Zelk__s1> s;
 };
 
 TEST_F(Waveforms, TransportDeletesLaterTransactions) {
@@ -349,6 +349,13 @@ TEST_F(Engine, BreakAndStopRequestsEndTheRunAfterTheCycle) {
     EXPECT_EQ(sim().runFor(2 * ns), ZelkStopReason::TimeReached) << viaBreak;
     EXPECT_EQ(sim().now(), 5 * ns);
     EXPECT_FALSE(sim().fatalHappened());
+    // A break requested as a run begins (a Ctrl-C while it initialises) ends it after its
+    // first cycle; the next run is whole.
+    sim().requestBreak();
+    EXPECT_EQ(sim().runFor(100 * ns), ZelkStopReason::Stopped) << viaBreak;
+    EXPECT_EQ(sim().now(), 6 * ns);
+    EXPECT_EQ(sim().runFor(3 * ns), ZelkStopReason::TimeReached) << viaBreak;
+    EXPECT_EQ(sim().now(), 9 * ns);
   }
 }
 
