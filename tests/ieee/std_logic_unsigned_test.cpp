@@ -8,37 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "ieee/std_logic_1164.h"
-#include "ieee/std_logic_arith.h"
 #include "tests/ieee/std_logic_vector_test_util.h"
 
 using namespace slv_test;
 
 namespace {
 
-class StdLogicUnsignedTest : public testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    if (!IeeeStd_logic_1164) IeeeStd_logic_1164 = new Ieee_std_logic_1164(ZelkString("std_logic_1164"));
-    if (!IeeeStd_logic_arith) IeeeStd_logic_arith = new Ieee_std_logic_arith(ZelkString("std_logic_arith"));
-    if (!IeeeStd_logic_unsigned) IeeeStd_logic_unsigned = new Ieee_std_logic_unsigned(ZelkString("STD_LOGIC_UNSIGNED"));
-  }
-  // Every test starts as a run does: the once-per-run warning still due.
-  void SetUp() override { warning1 = 1; }
+constexpr char kUnsignedName[] = "STD_LOGIC_UNSIGNED";
+using StdLogicUnsignedTest = PackageTest<Ieee_std_logic_unsigned, &IeeeStd_logic_unsigned, kUnsignedName>;
 
-  Ieee_std_logic_unsigned* pkg() { return IeeeStd_logic_unsigned; }
-};
-
-TEST_F(StdLogicUnsignedTest, PackageRegion) {
-  EXPECT_STREQ(pkg()->declName(), "STD_LOGIC_UNSIGNED");
-  EXPECT_EQ(pkg()->unitName(), "STD_LOGIC_UNSIGNED");
-  EXPECT_TRUE(pkg()->isPackage());
-  ASSERT_NE(pkg()->lineTable(), nullptr);
-  EXPECT_EQ(pkg()->lineTable()->path, nullptr);
-  EXPECT_EQ(pkg()->lineTable()->lines, nullptr);
-  EXPECT_EQ(pkg()->Fg(3, 7), 7);
-  EXPECT_EQ(pkg()->Fg(-1, -4), -1);
-}
+TEST_F(StdLogicUnsignedTest, PackageRegion) { expectPackageRegion(); }
 
 // "=" and ">" of two vectors go to the hand-written unsigned routines: they extend the shorter
 // operand with '0' and report nothing; "/=" goes through the conversions.

@@ -1,10 +1,14 @@
-// Helpers of the STD_LOGIC_SIGNED and STD_LOGIC_UNSIGNED tests: vectors written as text, their
-// images, and the warning texts of std_logic_arith.
+// Helpers of the STD_LOGIC_SIGNED and STD_LOGIC_UNSIGNED tests: the fixture both share,
+// vectors written as text, their images, and the warning texts of std_logic_arith.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "ieee/std_logic_1164.h"
+#include "ieee/std_logic_arith.h"
 #include "kernel/zelk.h"
 
 namespace slv_test {
@@ -49,5 +53,34 @@ inline int count(const std::string& haystack, const std::string& needle) {
   for (std::size_t at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, at + 1)) ++n;
   return n;
 }
+
+// The fixture of a package that reads std_logic_arith: std_logic_1164, std_logic_arith and the
+// package `*global`, built once as `main` builds them, the package with the region name `name`.
+// Every test starts as a run does: the once-per-run warning still due.
+template <typename Package, Package** global, const char* name>
+class PackageTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!IeeeStd_logic_1164) IeeeStd_logic_1164 = new Ieee_std_logic_1164(ZelkString("std_logic_1164"));
+    if (!IeeeStd_logic_arith) IeeeStd_logic_arith = new Ieee_std_logic_arith(ZelkString("std_logic_arith"));
+    if (!*global) *global = new Package(ZelkString(name));
+  }
+  void SetUp() override { warning1 = 1; }
+
+  Package* pkg() { return *global; }
+
+  // The package object: a package region named as its unit, with an empty line-number table,
+  // and its function Fg, the larger of two INTEGERs.
+  void expectPackageRegion() {
+    EXPECT_STREQ(pkg()->declName(), name);
+    EXPECT_EQ(pkg()->unitName(), name);
+    EXPECT_TRUE(pkg()->isPackage());
+    ASSERT_NE(pkg()->lineTable(), nullptr);
+    EXPECT_EQ(pkg()->lineTable()->path, nullptr);
+    EXPECT_EQ(pkg()->lineTable()->lines, nullptr);
+    EXPECT_EQ(pkg()->Fg(3, 7), 7);
+    EXPECT_EQ(pkg()->Fg(-1, -4), -1);
+  }
+};
 
 }  // namespace slv_test
