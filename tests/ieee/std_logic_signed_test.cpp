@@ -159,26 +159,7 @@ TEST_F(StdLogicSignedTest, ConvIntegerOfAMetavalueIsZeroWithWarnings) {
   EXPECT_LT(out.find(kMetaWarning), out.find(kConvWarning));
 }
 
-// Array results: the elements of std_logic_arith, in the range of the package's range rule.
-struct ArrayCase {
-  const char* what;
-  std::function<unsigned char*(Ieee_std_logic_signed&, ZelkConstraints*)> call;
-  std::string expected;
-  ZelkConstraints bounds;
-};
-
-void checkArrayCases(Ieee_std_logic_signed& p, const std::vector<ArrayCase>& cases) {
-  for (const ArrayCase& c : cases) {
-    ZelkConstraints got(99, 99, Zelk::Ascending);
-    const unsigned char* v = c.call(p, &got);
-    EXPECT_EQ(text(v, got), c.expected) << c.what;
-    EXPECT_EQ(range(got), range(c.bounds)) << c.what;
-    EXPECT_EQ(got.length(), c.bounds.length()) << c.what;
-  }
-}
-
-ZelkConstraints downto(int32_t left, int32_t right) { return ZelkConstraints(left, right, Zelk::Descending); }
-ZelkConstraints to(int32_t left, int32_t right) { return ZelkConstraints(left, right, Zelk::Ascending); }
+using ArrayCase = slv_test::ArrayCase<Ieee_std_logic_signed>;
 
 TEST_F(StdLogicSignedTest, AdditionAndSubtraction) {
   const Vec a4("0001"), m1_4("1111"), b8("11111110"), one8("00000001"), zero4("0000"), m8("1000"),

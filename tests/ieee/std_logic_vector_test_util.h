@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,30 @@ inline int count(const std::string& haystack, const std::string& needle) {
   for (std::size_t at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, at + 1)) ++n;
   return n;
 }
+
+// An array result of a package operator: the elements of std_logic_arith, in the range of the
+// package's range rule.
+template <typename Package>
+struct ArrayCase {
+  const char* what;
+  std::function<unsigned char*(Package&, ZelkConstraints*)> call;
+  std::string expected;
+  ZelkConstraints bounds;
+};
+
+template <typename Package>
+void checkArrayCases(Package& p, const std::vector<ArrayCase<Package>>& cases) {
+  for (const ArrayCase<Package>& c : cases) {
+    ZelkConstraints got(99, 99, Zelk::Ascending);
+    const unsigned char* v = c.call(p, &got);
+    EXPECT_EQ(text(v, got), c.expected) << c.what;
+    EXPECT_EQ(range(got), range(c.bounds)) << c.what;
+    EXPECT_EQ(got.length(), c.bounds.length()) << c.what;
+  }
+}
+
+inline ZelkConstraints downto(int32_t left, int32_t right) { return ZelkConstraints(left, right, Zelk::Descending); }
+inline ZelkConstraints to(int32_t left, int32_t right) { return ZelkConstraints(left, right, Zelk::Ascending); }
 
 // The fixture of a package that reads std_logic_arith: std_logic_1164, std_logic_arith and the
 // package `*global`, built once as `main` builds them, the package with the region name `name`.
