@@ -62,7 +62,7 @@ class Waveforms : public Engine {
  protected:
   std::vector<std::pair<int64_t, unsigned char>> drive(std::vector<Assignment> script) {
     sim().clearForTests();
-    s = new Zelk__s1("s", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+    s = std::make_unique<Zelk__s1>("s", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
     Zelk__s2* d = nullptr;
     std::size_t next = 0;
     auto* p = process(":driver", [&, script](Proc& self) {
@@ -84,7 +84,7 @@ class Waveforms : public Engine {
     sim().runFor(10 * ns);
     return events;
   }
-  Zelk__s1* s = nullptr;
+  std::unique_ptr<Zelk__s1> s;
 };
 
 TEST_F(Waveforms, TransportDeletesLaterTransactions) {
