@@ -66,7 +66,6 @@ struct ZelkNet {
   static constexpr std::size_t kHotBytes = 112;
 
   int32_t elementCount() const { return int32_t(slots.size()); }
-  bool traced() const { return watchers & kTraced; }
   void setTraced(bool on) { watchers = uint8_t(on ? watchers | kTraced : watchers & ~kTraced); }
   // The armed list or the hints of its records changed.
   void noteArmedChanged() {
