@@ -168,6 +168,45 @@ TEST_F(Engine, ZeroDelayAssignmentsOfOneByteAgainstPendingTransactions) {
   EXPECT_EQ(events[1], expected);
 }
 
+// Zero-delay assignments of one element and of the whole vector in one activation, in both
+// orders (v(left) <= '1'; v <= (others => '0'), then v <= (others => '1'); v(left) <= '0'), on
+// each size that the whole assignment copies by its own path: the later one counts.
+TEST_F(Engine, WholeAndElementAssignmentsInOneActivationTakeEffectInTheirOrder) {
+  ZelkArrayType vec("v", "", ZelkStdLogic::Std_ulogic, ZelkStandardPkg::Natural);
+  for (const int32_t width : {1, 4, 8, 16, 10}) {
+    sim().clearForTests();
+    ZelkConstraints b(width - 1, 0, Zelk::Descending);
+    Zelk__s1 v("v", &vec, &b, &top, Zelk::Internal, nullptr, true);  // all 'U'
+    Zelk__s2* d = nullptr;
+    const auto assignAll = [&](unsigned char value) {
+      std::memset(d->valueBuffer(), value, std::size_t(width));
+      d->__f25();
+    };
+    const auto assignLeft = [&](unsigned char value) {
+      d->valueBuffer()[0] = value;
+      d->__f24(0, 1, 0);
+    };
+    std::vector<std::vector<unsigned char>> seen;
+    auto* p = process(":p", [&](Proc& self) {
+      if (self.resumeState++ > 0) seen.emplace_back(v.value(), v.value() + width);
+      if (self.resumeState == 1) {
+        assignLeft(L1);
+        assignAll(L0);
+      } else if (self.resumeState == 2) {
+        assignAll(L1);
+        assignLeft(L0);
+      }
+      if (self.resumeState < 3) self.waitFor(1 * ns);
+    });
+    d = p->drive(v);
+    sim().runFor(5 * ns);
+    std::vector<unsigned char> ones(std::size_t(width), L1);
+    ones[0] = L0;
+    EXPECT_EQ(seen, (std::vector<std::vector<unsigned char>>{std::vector<unsigned char>(std::size_t(width), L0), ones}))
+        << width << " elements";
+  }
+}
+
 // A timed wait overtaken by an event is cancelled: it ends neither a newer timed wait nor a wait
 // without a timeout.
 TEST_F(Engine, AnOvertakenTimedWaitResumesNothing) {
@@ -595,6 +634,48 @@ TEST_F(Cycle, HintsOfAClocksProcessesHoldThemBackOnlyTogether) {
   EXPECT_EQ(c, (std::vector<int64_t>{5, 15, 25, 35, 45, 55, 65, 75, 85, 95}));
   EXPECT_EQ(d, (std::vector<int64_t>{52, 60, 70, 77}));
   EXPECT_EQ(e, (std::vector<int64_t>{12, 15, 20, 25}));
+}
+
+// A reset that rises between two clock edges, while the clock's list of hinted records stays
+// as it is: the summary of the clock's hints sees the reset's new value, and the process that
+// resumes while the reset is '1' resumes at the next falling edge too.
+TEST_F(Cycle, AResetSetBetweenClockEdgesResumesItsProcessAtTheNextEdge) {
+  Zelk__s1 clk("clk", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  Zelk__s1 rst("rst", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  Zelk__s2 *dc = nullptr, *dr = nullptr;
+  // clk rises at 5, 15, 25 ns and falls at 10, 20, 30 ns; rst rises at 12 ns.
+  auto* gen = process(":gen", [&](Proc& self) {
+    const int64_t t = sim().now();
+    if (t % (5 * ns) == 0 && t > 0) {
+      dc->valueBuffer()[0] = at(clk) == L0 ? L1 : L0;
+      dc->__f25();
+    }
+    if (t == 12 * ns) {
+      dr->valueBuffer()[0] = L1;
+      dr->__f25();
+    }
+    if (t < 30 * ns) self.waitFor(t == 10 * ns ? 2 * ns : t == 12 * ns ? 3 * ns : 5 * ns);
+  });
+  dc = gen->drive(clk);
+  dr = gen->drive(rst);
+  // if rst = '1' then ... elsif rising_edge(clk) then ... end if; and two rising_edge(clk).
+  std::vector<std::vector<int64_t>> resumed(3);
+  for (int k = 0; k < 3; ++k) {
+    auto* p = process(":p", [&, k](Proc& self) {
+      if (self.resumeState++ > 0) resumed[std::size_t(k)].push_back(sim().now() / ns);
+      self.arm();
+    });
+    clk.__f4(&p->waits[0]);
+    if (k == 0) {
+      rst.__f4(&p->waits[0]);
+      p->waits[0].resumesOnlyIf(rst, {L1});
+    }
+    p->waits[0].resumesOnlyIf(clk, {L1, H});
+  }
+  sim().runFor(40 * ns);
+  EXPECT_EQ(resumed[0], (std::vector<int64_t>{5, 12, 15, 20, 25, 30}));
+  EXPECT_EQ(resumed[1], (std::vector<int64_t>{5, 15, 25}));
+  EXPECT_EQ(resumed[2], resumed[1]);
 }
 
 // A hinted process in WAIT ON clk FOR ... resumes at every event of clk, even when it shares the
