@@ -33,6 +33,9 @@ struct ZelkQuietValues {
   bool stale = true;  // the list or its records' hints changed: recomputed before its next use
   bool othersStale = true;  // a signal of `others` changed since othersHold was computed
   bool othersHold = false;  // a signal of `others` holds a value of its set
+  // Computes `values` and `others` from the net's armed list and its records' hints (with
+  // `hintsTimed`, hinted processes have had timed waits: no value).
+  void summarise(const ZelkNet& net, bool hintsTimed);
   void testOthers() {
     othersStale = false;
     othersHold = false;

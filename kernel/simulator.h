@@ -138,6 +138,7 @@ class ZelkSimulator {
   ZelkSimulator& operator=(const ZelkSimulator&) = delete;
 
  private:
+  friend class ZelkInvariants;
   ZelkSimulator();
   ~ZelkSimulator();
   struct Impl;
@@ -179,6 +180,10 @@ class ZelkSimulator {
   // The event of a net that summaries of hints read (they test it again), perhaps traced too.
   [[gnu::noinline]] void noteWatched(ZelkNet& net);
   void settleNet(ZelkNet* net);
+  // Phase 2 settles the net of one driver assigned as a whole at once: a net of one byte, or
+  // any net (`next`, laid out as its value).
+  void settleByte(ZelkNet* net, unsigned char next);
+  void settleWhole(ZelkNet* net, const unsigned char* next);
   // Elements lo..hi of the net have new driving values: the net is settled in phase 3.
   void markDirty(ZelkNet* net, int32_t lo, int32_t hi);
   // Takes the records the scan found disarmed off the armed lists of m_staleNets.
@@ -197,7 +202,6 @@ class ZelkSimulator {
   // list makes room for the processes registered since.
   [[gnu::noinline]] void attachLateDrivers();
   void finishElaboration();
-  void prepareDriver(Zelk__s2* driver, ZelkNet* net);
   bool checkDriverCount(const ZelkNet& net);
 
   // A fatal error or a stop request ends the run after this cycle: the one flag the cycle tests
