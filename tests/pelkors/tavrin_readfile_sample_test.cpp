@@ -24,8 +24,9 @@ class SampleFileTest : public ProcessTest {
 };
 
 TEST_F(SampleFileTest, VccauxAlarmFollowsThePhasesOfTheFile) {
-  // The project root holds the file: the one the test runner names (the source file's own path
-  // may be relative to the build directory), else three folders above this test.
+  // The project root holds the file: CTest names the root in TAVRIN_SOURCE; run by hand, the
+  // root is found from this file's path (tests/pelkors/), which a compiler cache or a prefix
+  // map may have made relative.
   const char* root = std::getenv("TAVRIN_SOURCE");
   const std::filesystem::path base =
       root ? std::filesystem::path(root) : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
