@@ -23,7 +23,8 @@ namespace {
 
 // A name for a net in the messages: its first signal's.
 std::string netName(const ZelkNet& net) {
-  return net.members.empty() ? "net " + std::to_string(net.id) : std::string("signal \"") + net.members.front()->declName() + "\"";
+  return net.members.empty() ? "net " + std::to_string(net.id)
+                             : std::string("signal \"") + net.members.front()->declName() + "\"";
 }
 
 std::string processName(const Zelk__s7* p) { return p ? "process " + p->path() : "a record of no process"; }
@@ -281,7 +282,6 @@ void ZelkInvariants::afterCycle(const ZelkSimulator& sim) {
           [&] { return std::string(who() + ": its registration index is " + std::to_string(p->m_index)); });
     check(p->m_singleWait == (p->m_waits.size() == 1),
           [&] { return std::string(who() + ": its single-wait flag is stale"); });
-    check(!p->m_queued, [&] { return std::string(who() + ": it is still marked as woken"); });
     if (p->m_timedWaitPending) {
       if (p->m_timedWaitTime == INT64_MIN)
         check(std::find(sim.m_deltaWakes.begin(), sim.m_deltaWakes.end(), p) != sim.m_deltaWakes.end(),
@@ -323,4 +323,12 @@ void ZelkInvariants::beforeRun(const ZelkSimulator& sim) {
     });
     before = p;
   }
+  // The stamps of the woken test: on the run list's first entries, and on no other process.
+  const bool stamping = sim.m_stampedCycle == sim.s_cycle;
+  for (std::size_t i = 0; stamping && i < sim.m_stamped; ++i)
+    check(sim.m_runList.begin()[i]->m_wokenCycle == sim.s_cycle,
+          [&] { return processName(sim.m_runList.begin()[i]) + ": it is in the run list, not stamped as woken"; });
+  for (const Zelk__s7* p : sim.m_processes)
+    check(p->m_wokenCycle != sim.s_cycle || seen[std::size_t(p->m_index)],
+          [&] { return processName(p) + ": it is stamped as woken in this cycle, not in the run list"; });
 }
