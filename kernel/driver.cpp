@@ -155,8 +155,8 @@ void Zelk__s2::__f24(int32_t offset, int32_t count, int64_t delay) {
     const ZelkScalarSlot& s = slots[std::size_t(e)];
     uint64_t v = zelkLoadElement(m_buffer.data() + (s.offset - base), s.size);
     auto& wave = m_waves[std::size_t(e)];
+    if (wave.empty()) ++m_pendingTimed;  // counted once, however many it deletes and adds
     while (!wave.empty() && wave.back().time >= t) wave.pop_back();
-    if (wave.empty()) ++m_pendingTimed;
     wave.push_back({t, v});
   }
   noteQuiet();

@@ -4,7 +4,9 @@
 // ZELK_CHECKED; the Release build neither calls nor links it.
 #pragma once
 
+class ZelkInvariantFailure;
 class ZelkSimulator;
+struct ZelkNet;
 
 class ZelkInvariants {
  public:
@@ -14,6 +16,9 @@ class ZelkInvariants {
   // Before phase 5: each process in the run list once, woken, and in registration order unless
   // the cycle noted wakes from several sources.
   static void beforeRun(const ZelkSimulator& sim);
+
+ private:
+  static void checkSummary(const ZelkInvariantFailure& check, const ZelkSimulator& sim, const ZelkNet& net);
 };
 
 #ifdef ZELK_CHECKED

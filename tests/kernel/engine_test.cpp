@@ -208,6 +208,30 @@ TEST_F(Engine, WholeAndElementAssignmentsInOneActivationTakeEffectInTheirOrder) 
   }
 }
 
+// A transport assignment that deletes every pending transaction of the element: once the new
+// one has applied, the driver has nothing pending, and an assignment of the value it drives
+// schedules nothing (no delta cycle follows it).
+TEST_F(Engine, AfterATransportDeletionTheDriverHasNothingPendingOnceItsTransactionApplies) {
+  Zelk__s1 s("s", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  Zelk__s2* d = nullptr;
+  auto* p = process(":p", [&](Proc& self) {
+    d->valueBuffer()[0] = L1;
+    if (self.resumeState++ == 0) {
+      d->__f24(0, 1, 3 * ns);
+      d->__f24(0, 1, 2 * ns);  // deletes the one due at 3 ns
+      self.waitFor(4 * ns);
+      return;
+    }
+    d->__f25();  // at 4 ns: '1', which it drives since 2 ns
+  });
+  d = p->drive(s);
+  sim().runFor(4 * ns);
+  EXPECT_EQ(at(s), L1);
+  EXPECT_EQ(sim().now(), 4 * ns);
+  EXPECT_EQ(sim().delta(), 0);
+  EXPECT_TRUE(p->hasEnded());
+}
+
 // A timed wait overtaken by an event is cancelled: it ends neither a newer timed wait nor a wait
 // without a timeout.
 TEST_F(Engine, AnOvertakenTimedWaitResumesNothing) {
