@@ -65,8 +65,13 @@ void ZelkInvariants::afterCycle(const ZelkSimulator& sim) {
   // The cycle's lists are empty between cycles, and have the room their appends assume.
   check(sim.m_dirtyNets.empty() && sim.m_changedNets.empty() && sim.m_runList.empty() && sim.m_staleNets.empty(),
         [&] { return "a list of the cycle (dirty nets, changed nets, run list, stale nets) is not empty after it"; });
+  // Nets and processes made in this cycle are prepared, and get their room, at the start of the
+  // next.
+  const auto late = [&](const ZelkNet& net) {
+    return std::find(I.lateNets.begin(), I.lateNets.end(), &net) != I.lateNets.end();
+  };
   std::size_t nets = 0;
-  for (const ZelkNet& net : I.nets) nets += !net.members.empty();
+  for (const ZelkNet& net : I.nets) nets += !net.members.empty() && !late(net);
   check(sim.m_deltaDrivers.capacity() >= I.drivers.size(), [&] {
     return "the delta-driver list has room for " + std::to_string(sim.m_deltaDrivers.capacity()) + " of " +
            std::to_string(I.drivers.size()) + " drivers";
@@ -74,7 +79,6 @@ void ZelkInvariants::afterCycle(const ZelkSimulator& sim) {
   check(sim.m_dirtyNets.capacity() >= nets && sim.m_changedNets.capacity() >= nets, [&] {
     return "the dirty-net or changed-net list has room for fewer than the " + std::to_string(nets) + " nets";
   });
-  // Processes registered in this cycle get their room at the start of the next.
   const std::size_t processes = sim.m_processes.size() - I.lateProcesses.size();
   check(sim.m_runList.capacity() >= processes, [&] {
     return "the run list has room for " + std::to_string(sim.m_runList.capacity()) + " of " +
@@ -104,7 +108,7 @@ void ZelkInvariants::afterCycle(const ZelkSimulator& sim) {
            " are in the delta-driver list";
   });
   for (const Zelk__s2* d : I.drivers) {
-    if (!d->m_signal || !d->net() || d->net()->members.empty() || !d->sizedTo(*d->net())) continue;
+    if (!d->m_signal || !d->net() || d->net()->members.empty() || late(*d->net()) || !d->sizedTo(*d->net())) continue;
     const ZelkNet& net = *d->net();
     const auto who = [&] { return "driver of " + netName(net) + " (" + processName(d->m_process) + ")"; };
     const uint32_t wholeSize =
@@ -146,7 +150,7 @@ void ZelkInvariants::afterCycle(const ZelkSimulator& sim) {
 
   // Nets: the flags of their fast paths, their values, their armed lists and summaries.
   for (const ZelkNet& net : I.nets) {
-    if (net.members.empty()) continue;
+    if (net.members.empty() || late(net)) continue;
     const auto who = [&] { return netName(net); };
     const bool sole = net.drivers.size() == 1 && !net.hasRangeItems;
     check(net.soleDriver == sole, [&] { return who() + ": its sole-driver flag is stale"; });

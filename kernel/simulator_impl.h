@@ -15,6 +15,7 @@ struct ZelkSimulator::Impl {
   std::vector<Zelk__s2*> drivers;
   std::vector<Zelk__s2*> lateDrivers;     // made after the start: join their nets in the next cycle
   std::vector<Zelk__s7*> lateProcesses;   // registered after the start: first run in the next cycle
+  std::vector<ZelkNet*> lateNets;         // made after the start: prepared in the next cycle
   std::vector<unsigned char> resolveScratch;
   std::vector<std::unique_ptr<Zelk__s7>> adoptedProcesses;
   std::vector<std::unique_ptr<ZelkWaitInfo>> adoptedWaits;
