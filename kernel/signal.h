@@ -194,6 +194,8 @@ class Zelk__s2 {
   // The driving value, laid out as the net's value, and whether the driver drives element e.
   const unsigned char* driving() const { return m_driving.data(); }
   bool drives(int32_t e) const { return e >= m_first && e <= m_last; }
+  // A timed transaction of the driver is due at `time` (none is pending before it).
+  bool hasTransactionAt(int64_t time) const;
 
   // Elements lo..hi of the net that took new driving values (hi = -1: none).
   struct Changed {

@@ -476,6 +476,27 @@ bool ZelkSimulator::rareDeltaWork() const {
   return !m_deltaWakes.empty() || !I.lateProcesses.empty() || !I.lateDrivers.empty();
 }
 
+void ZelkSimulator::passOverFrom(int64_t time) {
+  m_cancelledUntil = std::max(m_cancelledUntil, time);
+  passOver();
+}
+
+void ZelkSimulator::passOver() {
+  while (!m_timeQueue.empty() && m_timeQueue.top().time <= m_cancelledUntil && !stillDue(m_timeQueue.top()))
+    m_timeQueue.pop();
+  // Entries no longer due may lie deeper in the queue: the rare part of phase 4 passes over them
+  // once those before them have gone.
+  m_rareWork = m_rareWork || m_cancelledUntil > m_now;
+}
+
+bool ZelkSimulator::stillDue(const ZelkTimeQueue::Entry& entry) const {
+  if (entry.isProcess()) {
+    const Zelk__s7* p = entry.process();
+    return p->m_timedWaitPending && p->m_timedWaitTime == entry.time;
+  }
+  return entry.driver()->hasTransactionAt(entry.time);
+}
+
 void ZelkSimulator::attachLateDrivers() {
   Impl& I = *m_impl;
   if (!I.lateNets.empty()) {
@@ -739,6 +760,7 @@ void ZelkSimulator::wakeRarely() {
   }
   I.lateProcesses.clear();
   m_rareWork = false;  // the late drivers joined their nets in phase 2
+  if (m_unbounded) [[unlikely]] passOver();
 }
 
 // Phase 5: every process woken, to its next wait, in registration order. The transient
@@ -793,10 +815,19 @@ ZelkStopReason ZelkSimulator::endRun(ZelkStopReason reason, int64_t endTime) {
 ZelkStopReason ZelkSimulator::runFor(int64_t duration) {
   if (duration < 0) duration = 0;
   int64_t until = ZelkStandardPkg::timeAdd(m_now, duration);
+  m_unbounded = false;
   return runUntil(until, true);
 }
 
-ZelkStopReason ZelkSimulator::runAll() { return runUntil(ZelkStandardPkg::MaxLongLong, false); }
+ZelkStopReason ZelkSimulator::runAll() {
+  // Entries no longer due that a bounded run left: passed over from the start.
+  m_unbounded = true;
+  int64_t latest = INT64_MIN;
+  for (const ZelkTimeQueue::Entry& entry : m_timeQueue)
+    if (!stillDue(entry)) latest = std::max(latest, entry.time);
+  if (latest != INT64_MIN) passOverFrom(latest);
+  return runUntil(ZelkStandardPkg::MaxLongLong, false);
+}
 
 void ZelkSimulator::clearForTests() {
   Impl& I = *m_impl;
@@ -813,6 +844,8 @@ void ZelkSimulator::clearForTests() {
   m_rareWork = false;
   m_mixedWakes = false;
   m_hintsTimed = false;
+  m_unbounded = false;
+  m_cancelledUntil = INT64_MIN;
   m_timeQueue.clear();
   m_dirtyNets.clear();
   m_changedNets.clear();

@@ -127,6 +127,13 @@ class ZelkSimulator {
   // registers; the simulator exists, as it registered the driver.
   static void queueDelta(Zelk__s2* driver) { s_instance->m_deltaDrivers.pushReserved(driver); }
   void scheduleTimed(Zelk__s2* driver, int64_t time);
+  // A timed transaction due at `time` was deleted (by a later assignment) or rejected (an
+  // inertial pulse): its time-queue entry stays until then, no longer due. Run all passes over
+  // such entries, so that it ends at the time of its last cycle (a bounded run ends at its end
+  // time whatever is left: it notes nothing, and run all finds those entries when it starts).
+  void noteCancelled(int64_t time) {
+    if (m_unbounded) [[unlikely]] passOverFrom(time);
+  }
   void processWait(Zelk__s7* process, int64_t delay);
   // A process with hinted records has a timed wait pending, which makes its records resume at
   // any event: from now on every event scans the whole armed list.
@@ -199,6 +206,13 @@ class ZelkSimulator {
   [[gnu::noinline]] void wakeRarely();
   // A WAIT FOR 0, or a process or driver made during the run, is due in the next delta cycle.
   [[gnu::noinline]] bool rareDeltaWork() const;
+  // The time queue's entry is still due: its driver has a transaction at its time, or its
+  // process's timed wait ends then.
+  bool stillDue(const ZelkTimeQueue::Entry& entry) const;
+  // Run all passes over the entries no longer due up to `time`: those at the front of the time
+  // queue are dropped at once, the others when they come to the front (passOver, in phase 4).
+  [[gnu::noinline]] void passOverFrom(int64_t time);
+  [[gnu::noinline]] void passOver();
   [[gnu::noinline]] void pushGrowing(ZelkTimeQueue::Entry entry);
   // WAIT FOR 0 (a negative delay reported first).
   [[gnu::noinline]] void waitForDelta(Zelk__s7* process, int64_t delay);
@@ -242,6 +256,10 @@ class ZelkSimulator {
   bool m_rareWork = false;
   // A process with hinted records has had a timed wait: no summary of hints is used.
   bool m_hintsTimed = false;
+  // The run is a run all (it ends when nothing is left to happen).
+  bool m_unbounded = false;
+  // In run all, the latest time of an entry that may no longer be due (noteCancelled).
+  int64_t m_cancelledUntil = INT64_MIN;
   static inline uint64_t s_cycle = 0;
   int64_t m_now = 0;
   int32_t m_delta = 0;  // delta cycles run at the current time

@@ -277,6 +277,44 @@ TEST_F(Engine, AnOvertakenTimedWaitResumesNothing) {
   EXPECT_EQ(resumed, (std::vector<int64_t>{5, 12, 14}));
 }
 
+// Run all ends at the time of its last cycle when the transaction due last is cancelled: deleted
+// by a later transport, inertial or zero-delay assignment, or rejected as an inertial pulse (its
+// replacement never due).
+TEST_F(Engine, RunAllEndsAtTheLastCycleWhenTheLastTransactionIsCancelled) {
+  constexpr int64_t never = ZelkStandardPkg::MaxLongLong;
+  struct Case {
+    const char* what;
+    int64_t delay;    // of the second assignment, made at 2 ns over '1' after 10 ns
+    int64_t reject;   // inertial: its rejection limit; -1 transport
+    int64_t endsAt;
+  } cases[] = {{"transport", 3 * ns, -1, 5 * ns},
+               {"inertial", 3 * ns, 3 * ns, 5 * ns},
+               {"zero delay", 0, -1, 2 * ns},
+               {"rejected", never, never, 2 * ns}};
+  // Run all alone, and after a run of 3 ns that left the cancelled one in the time queue.
+  for (const bool runFirst : {false, true})
+    for (const Case& c : cases) {
+      sim().clearForTests();
+      Zelk__s1 s("s", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+      Zelk__s2* d = nullptr;
+      auto* p = process(":p", [&](Proc& self) {
+        d->valueBuffer()[0] = self.resumeState == 0 ? L1 : L0;
+        if (self.resumeState++ == 0) {
+          d->__f24(0, 1, 10 * ns);
+          self.waitFor(2 * ns);
+          return;
+        }
+        d->__f24(0, 1, c.delay);
+        if (c.reject >= 0) d->__f17(c.reject, c.delay);
+      });
+      d = p->drive(s);
+      if (runFirst) sim().runFor(3 * ns);
+      EXPECT_EQ(sim().runAll(), ZelkStopReason::Idle) << c.what;
+      EXPECT_EQ(sim().now(), std::max(c.endsAt, runFirst ? 3 * ns : 0)) << c.what << " " << runFirst;
+      EXPECT_EQ(at(s), L0) << c.what;
+    }
+}
+
 TEST_F(Engine, ResolutionOfSeveralDrivers) {
   LogicPackage pkg;
   struct Case {
