@@ -15,6 +15,21 @@ Zelk__s2::Zelk__s2(Zelk__s7* process, Zelk__s1* signal, void*) : m_process(proce
   ZelkSimulator::instance().addDriver(this);
 }
 
+void Zelk__s2::attachTo(const ZelkNet& net, const std::vector<unsigned char>& initial) {
+  const int32_t n = net.elementCount();
+  if (!m_declared) {
+    m_first = 0;
+    m_last = n - 1;
+    m_declared = true;
+  }
+  m_last = std::min(m_last, n - 1);
+  m_delta.assign(net.value.size(), 0);
+  m_deltaMask.assign(std::size_t(std::max(n, 0)), 0);
+  if (m_buffer.size() < net.value.size()) m_buffer.resize(net.value.size());
+  m_driving = initial;
+  noteSized();
+}
+
 void Zelk__s2::__f5() {
   m_first = 0;
   m_last = m_signal && m_signal->net() ? m_signal->net()->elementCount() - 1 : -1;
@@ -31,24 +46,16 @@ void Zelk__s2::__f5(int32_t first, int32_t last) {
 
 void Zelk__s2::assignNow(int32_t firstElem, int32_t count) {
   ZelkNet* net = m_signal->net();
-  if (m_delta.size() != net->value.size()) {
-    // Not sized to its net yet (assigned before the start): take its place now.
-    m_driving = net->value;
-    m_delta.assign(net->value.size(), 0);
-    m_deltaMask.assign(net->slots.size(), 0);
-    noteSized();
-  }
+  // Not sized to its net yet (assigned before the start): take its place now.
+  if (!sizedTo(*net)) attachTo(*net, net->value);
   const auto& slots = net->slots;
   int32_t n = int32_t(slots.size());
   int32_t last = std::min(n - 1, firstElem + count - 1);
   if (firstElem < 0 || firstElem > last) return;
   int32_t base = slots[std::size_t(firstElem)].offset;
-  if (firstElem == 0 && last == n - 1 && !m_deltaQueued && m_pendingTimed == 0) {
-    // The driver already drives this value and nothing else is pending: the transaction would
-    // change no effective value and cause no event, so none is scheduled.
-    const std::size_t size = m_driving.size();
-    if (size == 1 ? m_driving[0] == m_buffer[0] : std::memcmp(m_driving.data(), m_buffer.data(), size) == 0) return;
-  }
+  if (firstElem == 0 && last == n - 1 && !m_deltaQueued && m_pendingTimed == 0 &&
+      drivesAlready(m_buffer.data(), m_driving.size()))
+    return;
   if (firstElem == 0 && last == n - 1) {
     if (net->value.size() == 1) m_delta[0] = m_buffer[0];
     else std::memcpy(m_delta.data(), m_buffer.data(), net->value.size());
@@ -67,8 +74,10 @@ void Zelk__s2::assignNow(int32_t firstElem, int32_t count) {
     for (int32_t e = firstElem; e <= last; ++e) {
       auto& wave = m_waves[std::size_t(e)];
       if (!wave.empty()) {
+        const int64_t latest = wave.back().time;
         wave.clear();
         --m_pendingTimed;
+        ZelkSimulator::instance().noteCancelled(latest);
       }
     }
     noteQuiet();
@@ -82,7 +91,7 @@ template <std::size_t N>
 inline void Zelk__s2::assignFixed() {
   const unsigned char* next = m_buffer.data();
   if (!m_deltaQueued) {
-    if (zelkSameBytes(m_driving.data(), next, N)) return;
+    if (drivesAlready(next, N)) return;
     std::memcpy(m_delta.data(), next, N);
     m_deltaAll = true;
     return queueForNextDelta();
@@ -108,9 +117,7 @@ void Zelk__s2::assignWhole() {
 void Zelk__s2::assignAnySize(std::size_t size) {
   const unsigned char* next = m_buffer.data();
   if (!m_deltaQueued) {
-    // The driver already drives this value and nothing else is pending: the transaction would
-    // change no effective value and cause no event, so none is scheduled.
-    if (zelkSameBytes(m_driving.data(), next, size)) return;
+    if (drivesAlready(next, size)) return;
     queueForNextDelta();
   }
   // Every element takes the buffer's value in the next delta cycle (over any partial
@@ -150,13 +157,25 @@ void Zelk__s2::__f24(int32_t offset, int32_t count, int64_t delay) {
     const ZelkScalarSlot& s = slots[std::size_t(e)];
     uint64_t v = zelkLoadElement(m_buffer.data() + (s.offset - base), s.size);
     auto& wave = m_waves[std::size_t(e)];
-    while (!wave.empty() && wave.back().time >= t) wave.pop_back();
-    if (wave.empty()) ++m_pendingTimed;
+    if (wave.empty()) ++m_pendingTimed;  // counted once, however many it deletes and adds
+    if (!wave.empty() && wave.back().time >= t) {
+      const int64_t latest = wave.back().time;
+      do wave.pop_back();
+      while (!wave.empty() && wave.back().time >= t);
+      sim.noteCancelled(latest);
+    }
     wave.push_back({t, v});
   }
   noteQuiet();
   m_lastCount = last - offset + 1;
   sim.scheduleTimed(this, t);
+}
+
+bool Zelk__s2::hasTransactionAt(int64_t time) const {
+  if (m_pendingTimed == 0) return false;
+  for (const auto& wave : m_waves)
+    if (!wave.empty() && wave.front().time == time) return true;
+  return false;
 }
 
 void Zelk__s2::__f17(int64_t reject, int64_t) {
@@ -179,7 +198,11 @@ void Zelk__s2::__f17(int64_t reject, int64_t) {
     while (keepFrom > 0 && wave[keepFrom - 1].time >= windowStart && wave[keepFrom - 1].value == v) --keepFrom;
     std::size_t dropFrom = keepFrom;
     while (dropFrom > 0 && wave[dropFrom - 1].time >= windowStart) --dropFrom;
-    if (dropFrom < keepFrom) wave.erase(wave.begin() + std::ptrdiff_t(dropFrom), wave.begin() + std::ptrdiff_t(keepFrom));
+    if (dropFrom < keepFrom) {
+      const int64_t latest = wave[keepFrom - 1].time;
+      wave.erase(wave.begin() + std::ptrdiff_t(dropFrom), wave.begin() + std::ptrdiff_t(keepFrom));
+      ZelkSimulator::instance().noteCancelled(latest);
+    }
     if (wave.empty()) --m_pendingTimed;
   }
   noteQuiet();

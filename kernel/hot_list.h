@@ -47,6 +47,7 @@ class ZelkHotList {
   T& operator[](std::size_t i) { return m_storage[i]; }
   T& back() { return m_end[-1]; }
   std::size_t size() const { return std::size_t(m_end - m_storage.get()); }
+  std::size_t capacity() const { return std::size_t(m_capacity - m_storage.get()); }
   bool empty() const { return m_end == m_storage.get(); }
   void clear() { m_end = m_storage.get(); }
   // Room for n entries at least (twice the room it had when it grows, so that a set that grows

@@ -74,6 +74,7 @@ class ZelkWaitInfo {
  private:
   friend class Zelk__s1;
   friend class ZelkSimulator;
+  friend class ZelkInvariants;
   friend struct ZelkQuietValues;
   // The hints: the value bytes of up to two signals, each with the set of values (bits 0..63)
   // that let the process resume. A hint it cannot keep (a third one, a signal of another type,
@@ -145,6 +146,7 @@ class Zelk__s7 : public ZelkRegion {
 
  private:
   friend class ZelkSimulator;
+  friend class ZelkInvariants;
   std::string m_file;
   Zelk__s6* m_region = nullptr;
   friend class ZelkWaitInfo;

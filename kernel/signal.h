@@ -5,7 +5,9 @@
 // reading the port reads the actual and drivers inside the child drive the actual's net.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "kernel/base.h"
@@ -181,13 +183,51 @@ class Zelk__s2 {
   int32_t firstElement() const { return m_first; }
   int32_t lastElement() const { return m_last; }
 
+  // Kernel side: the driver's value and its transitions, which the simulation cycle calls.
+  // The net of its signal.
+  ZelkNet* net() const { return m_signal->net(); }
+  // Sized to `net` (its buffers laid out as the net's value, the elements it drives within the
+  // net's), driving `initial` (laid out as the net's value). At the end of elaboration, and for
+  // a driver made during the run.
+  void attachTo(const ZelkNet& net, const std::vector<unsigned char>& initial);
+  bool sizedTo(const ZelkNet& net) const { return m_delta.size() == net.value.size(); }
+  // The driving value, laid out as the net's value, and whether the driver drives element e.
+  const unsigned char* driving() const { return m_driving.data(); }
+  bool drives(int32_t e) const { return e >= m_first && e <= m_last; }
+  // A timed transaction of the driver is due at `time` (none is pending before it).
+  bool hasTransactionAt(int64_t time) const;
+
+  // Elements lo..hi of the net that took new driving values (hi = -1: none).
+  struct Changed {
+    int32_t lo;
+    int32_t hi;
+    bool any() const { return hi >= 0; }
+  };
+  // In a delta cycle, the driver's zero-delay transaction, queued in the cycle before, becomes
+  // its driving value:
+  // - a whole assignment (wholeQueued(), perhaps followed by element assignments) of a one-byte
+  //   value (the one element of a net of one byte): returns the new driving byte;
+  unsigned char applyDeltaByte();
+  // - a whole assignment of any size: every element at once;
+  void applyWholeDelta();
+  // - element assignments alone.
+  Changed applyElementDeltas(const ZelkNet& net);
+  bool wholeQueued() const { return m_deltaAll; }
+  // In a time step at `now`: each element's transaction due now becomes its driving value.
+  Changed applyTimed(const ZelkNet& net, int64_t now);
+
  private:
-  friend class ZelkSimulator;
+  friend class ZelkInvariants;
   void assignNow(int32_t firstElem, int32_t count);
   void assignWhole();
+  // A whole assignment of `next` (`size` bytes) by a driver with nothing queued nor pending
+  // changes nothing when the driver drives that value already: no transaction is scheduled.
+  bool drivesAlready(const unsigned char* next, std::size_t size) const {
+    return zelkSameBytes(m_driving.data(), next, size);
+  }
   // A quiet one-byte driver (m_quietByte) assigned `next`: nothing when it drives that already.
   void assignQuietByte(unsigned char next) {
-    if (m_driving.data()[0] == next) return;
+    if (drivesAlready(&next, 1)) return;
     m_delta.data()[0] = next;
     m_deltaAll = true;  // over any partial assignment made before in this cycle
     queueForNextDelta();
@@ -200,6 +240,11 @@ class Zelk__s2 {
     m_deltaQueued = true;
     m_quietByte = false;
     ZelkSimulator::queueDelta(this);
+  }
+  // The queued transaction has applied.
+  void unqueue() {
+    m_deltaQueued = false;
+    m_quietByte = m_quietOnceApplied;
   }
   // After the driving and delta values are (re)sized: the size that __f25's fast path copies.
   void noteSized() {
@@ -230,3 +275,66 @@ class Zelk__s2 {
   bool m_deltaAll = false;               // every element has a value in m_delta
   bool m_declared = false;
 };
+
+inline unsigned char Zelk__s2::applyDeltaByte() {
+  unqueue();
+  m_deltaAll = false;
+  const unsigned char next = m_delta.data()[0];
+  m_driving.data()[0] = next;
+  return next;
+}
+
+inline void Zelk__s2::applyWholeDelta() {
+  unqueue();
+  m_deltaAll = false;
+  zelkCopyBytes(m_driving.data(), m_delta.data(), m_driving.size());
+  const int32_t lo = m_deltaLo, hi = m_deltaHi;
+  if (hi >= lo) {  // the element assignments after it are in m_delta already
+    std::memset(m_deltaMask.data() + lo, 0, std::size_t(hi - lo + 1));
+    m_deltaLo = INT32_MAX;
+    m_deltaHi = -1;
+  }
+}
+
+inline Zelk__s2::Changed Zelk__s2::applyElementDeltas(const ZelkNet& net) {
+  unqueue();
+  const int32_t lo = m_deltaLo, hi = m_deltaHi;
+  if (hi < lo) return {lo, -1};
+  m_deltaLo = INT32_MAX;
+  m_deltaHi = -1;
+  unsigned char* mask = m_deltaMask.data();
+  unsigned char* driving = m_driving.data();
+  const unsigned char* next = m_delta.data();
+  if (net.byteElements) {
+    for (int32_t e = lo; e <= hi; ++e)
+      if (mask[e]) {
+        mask[e] = 0;
+        driving[e] = next[e];
+      }
+  } else {
+    for (int32_t e = lo; e <= hi; ++e) {
+      if (!mask[e]) continue;
+      mask[e] = 0;
+      const ZelkScalarSlot& s = net.slots[std::size_t(e)];
+      std::memcpy(driving + s.offset, next + s.offset, std::size_t(s.size));
+    }
+  }
+  return {lo, hi};
+}
+
+inline Zelk__s2::Changed Zelk__s2::applyTimed(const ZelkNet& net, int64_t now) {
+  int32_t lo = INT32_MAX, hi = -1;
+  if (m_pendingTimed == 0) return {lo, hi};  // deleted since it was queued
+  for (int32_t e = m_first; e <= m_last; ++e) {
+    auto& wave = m_waves[std::size_t(e)];
+    if (wave.empty() || wave.front().time != now) continue;
+    const ZelkScalarSlot& s = net.slots[std::size_t(e)];
+    zelkStoreElement(m_driving.data() + s.offset, s.size, wave.front().value);
+    wave.erase(wave.begin());
+    if (wave.empty()) --m_pendingTimed;
+    lo = std::min(lo, e);
+    hi = e;
+  }
+  noteQuiet();
+  return {lo, hi};
+}

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
 #include <string>
 
+#include "kernel/invariants.h"
 #include "kernel/kernel.h"
 #include "kernel/memory.h"
 #include "kernel/net.h"
 #include "kernel/process.h"
 #include "kernel/region.h"
 #include "kernel/signal.h"
+#include "kernel/simulator_impl.h"
 #include "kernel/time_queue.h"
 
 namespace {
@@ -25,18 +26,6 @@ struct TransientScope {
   TransientScope& operator=(const TransientScope&) = delete;
 };
 }  // namespace
-
-struct ZelkSimulator::Impl {
-  std::deque<ZelkNet> nets;  // stable addresses
-  std::vector<Zelk__s2*> drivers;
-  std::vector<Zelk__s2*> lateDrivers;     // made after the start: join their nets in the next cycle
-  std::vector<Zelk__s7*> lateProcesses;   // registered after the start: first run in the next cycle
-  std::vector<ZelkNet*> lateNets;         // made after the start: prepared in the next cycle
-  std::vector<unsigned char> resolveScratch;
-  std::vector<std::unique_ptr<Zelk__s7>> adoptedProcesses;
-  std::vector<std::unique_ptr<ZelkWaitInfo>> adoptedWaits;
-
-};
 
 ZelkSimulator& ZelkSimulator::make() {
   static ZelkSimulator* sim = new ZelkSimulator;  // lives until the very end of the program
@@ -81,11 +70,7 @@ void ZelkSimulator::addDriver(Zelk__s2* driver) {
   if (!m_elaborated) return;
   // A driver made after elaboration takes the net's current value and joins the net in the next
   // cycle, before that cycle's transactions apply.
-  if (ZelkNet* net = driver->m_signal ? driver->m_signal->m_net : nullptr) {
-    prepareDriver(driver, net);
-    driver->m_driving = net->value;
-    driver->noteSized();
-  }
+  if (ZelkNet* net = driver->signal() ? driver->net() : nullptr) driver->attachTo(*net, net->value);
   m_impl->lateDrivers.push_back(driver);
   m_rareWork = true;
 }
@@ -144,27 +129,13 @@ void ZelkSimulator::collapse(Zelk__s1* formal, Zelk__s1* actual) {
   if (!into->resolution) into->resolution = from->resolution;
 }
 
-// Sizes the driver's buffers to its net and fixes the elements it drives.
-void ZelkSimulator::prepareDriver(Zelk__s2* d, ZelkNet* net) {
-  int32_t n = net->elementCount();
-  if (!d->m_declared) {
-    d->m_first = 0;
-    d->m_last = n - 1;
-    d->m_declared = true;
-  }
-  d->m_last = std::min(d->m_last, n - 1);
-  d->m_delta.assign(net->value.size(), 0);
-  d->m_deltaMask.assign(std::size_t(std::max(n, 0)), 0);
-  if (d->m_buffer.size() < net->value.size()) d->m_buffer.resize(net->value.size());
-}
-
 // An unresolved signal may have several drivers only on distinct elements; more is an
 // elaboration error, and fatal (reported here; the simulation has then ended).
 bool ZelkSimulator::checkDriverCount(const ZelkNet& net) {
   if (net.drivers.size() < 2 || net.resolution) return true;
   std::vector<int32_t> count(net.slots.size(), 0);
   for (Zelk__s2* d : net.drivers)
-    for (int32_t e = d->m_first; e <= d->m_last; ++e)
+    for (int32_t e = d->firstElement(); e <= d->lastElement(); ++e)
       if (++count[std::size_t(e)] > 1) {
         const Zelk__s1* s = net.members.front();
         std::string text = std::string("signal \"") + s->declName() + "\" of " +
@@ -181,14 +152,12 @@ void ZelkSimulator::finishElaboration() {
   Impl& I = *m_impl;
   for (ZelkNet& n : I.nets) n.drivers.clear();
   for (Zelk__s2* d : I.drivers) {
-    ZelkNet* net = d->m_signal ? d->m_signal->m_net : nullptr;
+    ZelkNet* net = d->signal() ? d->net() : nullptr;
     if (!net) continue;
-    prepareDriver(d, net);
     // A driver starts with the initial value of the signal it is declared on: a port's own,
     // not its actual's.
-    const std::vector<unsigned char>& own = d->m_signal->m_initial;
-    d->m_driving = own.size() == net->value.size() ? own : net->value;
-    d->noteSized();
+    const std::vector<unsigned char>& own = d->signal()->m_initial;
+    d->attachTo(*net, own.size() == net->value.size() ? own : net->value);
     net->drivers.push_back(d);
   }
   for (ZelkNet& net : I.nets) {
@@ -377,7 +346,9 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
     applyTransactions(kind == CycleKind::TimeStep);
     updateNets();
     wakeProcesses();
+    if constexpr (kZelkCheckInvariants) ZelkInvariants::beforeRun(*this);
     runProcesses();
+    if constexpr (kZelkCheckInvariants) ZelkInvariants::afterCycle(*this);
     if (m_break) {
       // A fatal error, a stop request or a break.
       if (m_fatal) return endRun(ZelkStopReason::Fatal, m_now);
@@ -442,69 +413,23 @@ inline void ZelkSimulator::markDirty(ZelkNet* net, int32_t lo, int32_t hi) {
   if (m_rareWork) attachLateDrivers();
   if (!timeStep) {
     for (Zelk__s2* d : m_deltaDrivers) {
-      d->m_deltaQueued = false;
-      d->m_quietByte = d->m_quietOnceApplied;
-      ZelkNet* net = d->m_signal->m_net;
-      if (net->soleByteDriver && d->m_deltaAll && !net->dirty) [[likely]] {
+      ZelkNet* net = d->net();
+      if (net->soleByteDriver && d->wholeQueued() && !net->dirty) [[likely]] {
         // The usual case: the one driver of a one-byte value (one element: every assignment is
         // whole) gives the net its value, settled here.
-        d->m_deltaAll = false;
-        const unsigned char next = d->m_delta.data()[0];
-        d->m_driving.data()[0] = next;
-        unsigned char* value = net->value.data();
-        if (*value != next) {
-          net->lastValue.data()[0] = *value;  // 'LAST_VALUE
-          *value = next;
-          noteEvent(net);
-        }
+        settleByte(net, d->applyDeltaByte());
         continue;
       }
-      const int32_t lo = d->m_deltaLo, hi = d->m_deltaHi;
-      if (hi >= lo) {  // partial assignments
-        d->m_deltaLo = INT32_MAX;
-        d->m_deltaHi = -1;
-      }
-      unsigned char* mask = d->m_deltaMask.data();
-      if (d->m_deltaAll) {
-        // A whole assignment (perhaps followed by partial ones): every element at once.
-        d->m_deltaAll = false;
-        const std::size_t size = d->m_driving.size();
-        const unsigned char* next = d->m_delta.data();
-        zelkCopyBytes(d->m_driving.data(), next, size);
-        if (hi >= lo) std::memset(mask + lo, 0, std::size_t(hi - lo + 1));
-        if (net->soleDriver && !net->dirty) {
-          // The net's one driver gives it its whole value: settled here. (No timed transaction
-          // applies in a delta cycle, so these nets still come first.)
-          unsigned char* value = net->value.data();
-          if (!zelkSameBytes(value, next, size)) {
-            // 'LAST_VALUE: the whole value just before this event.
-            zelkCopyBytes(net->lastValue.data(), value, size);
-            zelkCopyBytes(value, next, size);
-            noteEvent(net);
-          }
-        } else {
-          markDirty(net, 0, net->elementCount() - 1);
-        }
+      if (d->wholeQueued()) {
+        d->applyWholeDelta();
+        // The net's one driver gives it its whole value: settled here. (No timed transaction
+        // applies in a delta cycle, so these nets still come first.)
+        if (net->soleDriver && !net->dirty) settleWhole(net, d->driving());
+        else markDirty(net, 0, net->elementCount() - 1);
         continue;
       }
-      if (hi < lo) continue;
-      unsigned char* driving = d->m_driving.data();
-      const unsigned char* next = d->m_delta.data();
-      if (net->byteElements) {
-        for (int32_t e = lo; e <= hi; ++e)
-          if (mask[e]) {
-            mask[e] = 0;
-            driving[e] = next[e];
-          }
-      } else {
-        for (int32_t e = lo; e <= hi; ++e) {
-          if (!mask[e]) continue;
-          mask[e] = 0;
-          const ZelkScalarSlot& s = net->slots[std::size_t(e)];
-          std::memcpy(driving + s.offset, next + s.offset, std::size_t(s.size));
-        }
-      }
-      markDirty(net, lo, hi);
+      const Zelk__s2::Changed changed = d->applyElementDeltas(*net);
+      if (changed.any()) markDirty(net, changed.lo, changed.hi);
     }
     m_deltaDrivers.clear();
     return;
@@ -522,27 +447,56 @@ inline void ZelkSimulator::markDirty(ZelkNet* net, int32_t lo, int32_t hi) {
       continue;
     }
     Zelk__s2* const d = t.driver();
-    if (d->m_pendingTimed == 0) continue;
-    ZelkNet* net = d->m_signal->m_net;
-    int32_t lo = INT32_MAX, hi = -1;
-    for (int32_t e = d->m_first; e <= d->m_last; ++e) {
-      auto& wave = d->m_waves[std::size_t(e)];
-      if (wave.empty() || wave.front().time != m_now) continue;
-      const ZelkScalarSlot& s = net->slots[std::size_t(e)];
-      zelkStoreElement(d->m_driving.data() + s.offset, s.size, wave.front().value);
-      wave.erase(wave.begin());
-      if (wave.empty()) --d->m_pendingTimed;
-      lo = std::min(lo, e);
-      hi = e;
-    }
-    d->noteQuiet();
-    if (hi >= 0) markDirty(net, lo, hi);
+    ZelkNet* net = d->net();
+    const Zelk__s2::Changed changed = d->applyTimed(*net, m_now);
+    if (changed.any()) markDirty(net, changed.lo, changed.hi);
   } while (!m_timeQueue.empty() && m_timeQueue.top().time == m_now);
+}
+
+// The one driver of a one-byte net drives `next` now.
+inline void ZelkSimulator::settleByte(ZelkNet* net, unsigned char next) {
+  unsigned char* value = net->value.data();
+  if (*value == next) return;
+  net->lastValue.data()[0] = *value;  // 'LAST_VALUE
+  *value = next;
+  noteEvent(net);
+}
+
+// The one driver of the net drives the whole value `next` now.
+inline void ZelkSimulator::settleWhole(ZelkNet* net, const unsigned char* next) {
+  unsigned char* value = net->value.data();
+  const std::size_t size = net->value.size();
+  if (zelkSameBytes(value, next, size)) return;
+  // 'LAST_VALUE: the whole value just before this event.
+  zelkCopyBytes(net->lastValue.data(), value, size);
+  zelkCopyBytes(value, next, size);
+  noteEvent(net);
 }
 
 bool ZelkSimulator::rareDeltaWork() const {
   const Impl& I = *m_impl;
   return !m_deltaWakes.empty() || !I.lateProcesses.empty() || !I.lateDrivers.empty();
+}
+
+void ZelkSimulator::passOverFrom(int64_t time) {
+  m_cancelledUntil = std::max(m_cancelledUntil, time);
+  passOver();
+}
+
+void ZelkSimulator::passOver() {
+  while (!m_timeQueue.empty() && m_timeQueue.top().time <= m_cancelledUntil && !stillDue(m_timeQueue.top()))
+    m_timeQueue.pop();
+  // Entries no longer due may lie deeper in the queue: the rare part of phase 4 passes over them
+  // once those before them have gone.
+  m_rareWork = m_rareWork || m_cancelledUntil > m_now;
+}
+
+bool ZelkSimulator::stillDue(const ZelkTimeQueue::Entry& entry) const {
+  if (entry.isProcess()) {
+    const Zelk__s7* p = entry.process();
+    return p->m_timedWaitPending && p->m_timedWaitTime == entry.time;
+  }
+  return entry.driver()->hasTransactionAt(entry.time);
 }
 
 void ZelkSimulator::attachLateDrivers() {
@@ -557,17 +511,13 @@ void ZelkSimulator::attachLateDrivers() {
   }
   m_runList.reserve(m_processes.size());  // room for the processes registered since
   for (Zelk__s2* d : I.lateDrivers) {
-    ZelkNet* net = d->m_signal ? d->m_signal->m_net : nullptr;
+    ZelkNet* net = d->signal() ? d->net() : nullptr;
     if (!net || net->members.empty()) continue;
-    if (d->m_delta.size() != net->value.size()) {
-      prepareDriver(d, net);
-      d->m_driving = net->value;
-      d->noteSized();
-    }
+    if (!d->sizedTo(*net)) d->attachTo(*net, net->value);
     net->drivers.push_back(d);
     net->noteDrivers();
     checkDriverCount(*net);  // when it fails, the run ends after this cycle
-    if (d->m_last >= d->m_first) markDirty(net, d->m_first, d->m_last);
+    if (d->lastElement() >= d->firstElement()) markDirty(net, d->firstElement(), d->lastElement());
   }
   I.lateDrivers.clear();
 }
@@ -591,7 +541,7 @@ inline void ZelkSimulator::settleNet(ZelkNet* net) {
     const int32_t from = net->slots[std::size_t(net->dirtyLo)].offset;
     const ZelkScalarSlot& lastSlot = net->slots[std::size_t(net->dirtyHi)];
     const std::size_t bytes = std::size_t(lastSlot.offset + lastSlot.size - from);
-    const unsigned char* src = net->drivers[0]->m_driving.data() + from;
+    const unsigned char* src = net->drivers[0]->driving() + from;
     unsigned char* dst = net->value.data() + from;
     if (zelkSameBytes(dst, src, bytes)) return;
     // 'LAST_VALUE: the whole value just before this event.
@@ -625,7 +575,7 @@ inline const unsigned char* ZelkSimulator::drivenValue(const ZelkNet& net, int32
   const std::size_t offset = std::size_t(net.slots[std::size_t(e)].offset);
   if (net.drivers.size() == 1) {
     const Zelk__s2* d = net.drivers[0];
-    return e >= d->m_first && e <= d->m_last ? d->m_driving.data() + offset : nullptr;
+    return d->drives(e) ? d->driving() + offset : nullptr;
   }
   Impl& I = *m_impl;
   const unsigned char* src = nullptr;
@@ -634,8 +584,8 @@ inline const unsigned char* ZelkSimulator::drivenValue(const ZelkNet& net, int32
   const int32_t lits = net.resolution ? net.resolution->literalCount() : 0;
   I.resolveScratch.clear();
   for (const Zelk__s2* d : net.drivers) {
-    if (e < d->m_first || e > d->m_last) continue;
-    const unsigned char* v = d->m_driving.data() + offset;
+    if (!d->drives(e)) continue;
+    const unsigned char* v = d->driving() + offset;
     if (found == 0) src = v;
     if (net.resolution) {
       if (table) resolved = found == 0 ? *v : table[resolved * lits + *v];
@@ -750,6 +700,7 @@ void ZelkSimulator::wakeRarely() {
   }
   I.lateProcesses.clear();
   m_rareWork = false;  // the late drivers joined their nets in phase 2
+  if (m_unbounded) [[unlikely]] passOver();
 }
 
 // The records the scan found disarmed leave the armed lists of their nets. Those of the
@@ -804,10 +755,19 @@ ZelkStopReason ZelkSimulator::endRun(ZelkStopReason reason, int64_t endTime) {
 ZelkStopReason ZelkSimulator::runFor(int64_t duration) {
   if (duration < 0) duration = 0;
   int64_t until = ZelkStandardPkg::timeAdd(m_now, duration);
+  m_unbounded = false;
   return runUntil(until, true);
 }
 
-ZelkStopReason ZelkSimulator::runAll() { return runUntil(ZelkStandardPkg::MaxLongLong, false); }
+ZelkStopReason ZelkSimulator::runAll() {
+  // Entries no longer due that a bounded run left: passed over from the start.
+  m_unbounded = true;
+  int64_t latest = INT64_MIN;
+  for (const ZelkTimeQueue::Entry& entry : m_timeQueue)
+    if (!stillDue(entry)) latest = std::max(latest, entry.time);
+  if (latest != INT64_MIN) passOverFrom(latest);
+  return runUntil(ZelkStandardPkg::MaxLongLong, false);
+}
 
 void ZelkSimulator::clearForTests() {
   Impl& I = *m_impl;
@@ -824,6 +784,8 @@ void ZelkSimulator::clearForTests() {
   m_rareWork = false;
   m_mixedWakes = false;
   m_hintsIgnored = false;
+  m_unbounded = false;
+  m_cancelledUntil = INT64_MIN;
   m_timeQueue.clear();
   m_dirtyNets.clear();
   m_changedNets.clear();

@@ -41,6 +41,9 @@ class ZelkTimeQueue {
   bool empty() const { return m_size == 0; }
   std::size_t size() const { return m_size; }
   const Entry& top() const { return m_entries[0]; }
+  // Every entry, in no particular order.
+  const Entry* begin() const { return m_entries.data(); }
+  const Entry* end() const { return m_entries.data() + m_size; }
   void clear() { m_size = 0; }
   void reserve(std::size_t n) {
     if (n > m_capacity) resize(n);

@@ -169,6 +169,69 @@ TEST_F(Engine, ZeroDelayAssignmentsOfOneByteAgainstPendingTransactions) {
   EXPECT_EQ(events[1], expected);
 }
 
+// Zero-delay assignments of one element and of the whole vector in one activation, in both
+// orders (v(left) <= '1'; v <= (others => '0'), then v <= (others => '1'); v(left) <= '0'), on
+// each size that the whole assignment copies by its own path: the later one counts.
+TEST_F(Engine, WholeAndElementAssignmentsInOneActivationTakeEffectInTheirOrder) {
+  ZelkArrayType vec("v", "", ZelkStdLogic::Std_ulogic, ZelkStandardPkg::Natural);
+  for (const int32_t width : {1, 4, 8, 16, 10}) {
+    sim().clearForTests();
+    ZelkConstraints b(width - 1, 0, Zelk::Descending);
+    Zelk__s1 v("v", &vec, &b, &top, Zelk::Internal, nullptr, true);  // all 'U'
+    Zelk__s2* d = nullptr;
+    const auto assignAll = [&](unsigned char value) {
+      std::memset(d->valueBuffer(), value, std::size_t(width));
+      d->__f25();
+    };
+    const auto assignLeft = [&](unsigned char value) {
+      d->valueBuffer()[0] = value;
+      d->__f24(0, 1, 0);
+    };
+    std::vector<std::vector<unsigned char>> seen;
+    auto* p = process(":p", [&](Proc& self) {
+      if (self.resumeState++ > 0) seen.emplace_back(v.value(), v.value() + width);
+      if (self.resumeState == 1) {
+        assignLeft(L1);
+        assignAll(L0);
+      } else if (self.resumeState == 2) {
+        assignAll(L1);
+        assignLeft(L0);
+      }
+      if (self.resumeState < 3) self.waitFor(1 * ns);
+    });
+    d = p->drive(v);
+    sim().runFor(5 * ns);
+    std::vector<unsigned char> ones(std::size_t(width), L1);
+    ones[0] = L0;
+    EXPECT_EQ(seen, (std::vector<std::vector<unsigned char>>{std::vector<unsigned char>(std::size_t(width), L0), ones}))
+        << width << " elements";
+  }
+}
+
+// A transport assignment that deletes every pending transaction of the element: once the new
+// one has applied, the driver has nothing pending, and an assignment of the value it drives
+// schedules nothing (no delta cycle follows it).
+TEST_F(Engine, AfterATransportDeletionTheDriverHasNothingPendingOnceItsTransactionApplies) {
+  Zelk__s1 s("s", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  Zelk__s2* d = nullptr;
+  auto* p = process(":p", [&](Proc& self) {
+    d->valueBuffer()[0] = L1;
+    if (self.resumeState++ == 0) {
+      d->__f24(0, 1, 3 * ns);
+      d->__f24(0, 1, 2 * ns);  // deletes the one due at 3 ns
+      self.waitFor(4 * ns);
+      return;
+    }
+    d->__f25();  // at 4 ns: '1', which it drives since 2 ns
+  });
+  d = p->drive(s);
+  sim().runFor(4 * ns);
+  EXPECT_EQ(at(s), L1);
+  EXPECT_EQ(sim().now(), 4 * ns);
+  EXPECT_EQ(sim().delta(), 0);
+  EXPECT_TRUE(p->hasEnded());
+}
+
 // A timed wait overtaken by an event is cancelled: it ends neither a newer timed wait nor a wait
 // without a timeout.
 TEST_F(Engine, AnOvertakenTimedWaitResumesNothing) {
@@ -212,6 +275,44 @@ TEST_F(Engine, AnOvertakenTimedWaitResumesNothing) {
   s.__f4(&p->waits[0]);
   sim().runFor(40 * ns);
   EXPECT_EQ(resumed, (std::vector<int64_t>{5, 12, 14}));
+}
+
+// Run all ends at the time of its last cycle when the transaction due last is cancelled: deleted
+// by a later transport, inertial or zero-delay assignment, or rejected as an inertial pulse (its
+// replacement never due).
+TEST_F(Engine, RunAllEndsAtTheLastCycleWhenTheLastTransactionIsCancelled) {
+  constexpr int64_t never = ZelkStandardPkg::MaxLongLong;
+  struct Case {
+    const char* what;
+    int64_t delay;    // of the second assignment, made at 2 ns over '1' after 10 ns
+    int64_t reject;   // inertial: its rejection limit; -1 transport
+    int64_t endsAt;
+  } cases[] = {{"transport", 3 * ns, -1, 5 * ns},
+               {"inertial", 3 * ns, 3 * ns, 5 * ns},
+               {"zero delay", 0, -1, 2 * ns},
+               {"rejected", never, never, 2 * ns}};
+  // Run all alone, and after a run of 3 ns that left the cancelled one in the time queue.
+  for (const bool runFirst : {false, true})
+    for (const Case& c : cases) {
+      sim().clearForTests();
+      Zelk__s1 s("s", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+      Zelk__s2* d = nullptr;
+      auto* p = process(":p", [&](Proc& self) {
+        d->valueBuffer()[0] = self.resumeState == 0 ? L1 : L0;
+        if (self.resumeState++ == 0) {
+          d->__f24(0, 1, 10 * ns);
+          self.waitFor(2 * ns);
+          return;
+        }
+        d->__f24(0, 1, c.delay);
+        if (c.reject >= 0) d->__f17(c.reject, c.delay);
+      });
+      d = p->drive(s);
+      if (runFirst) sim().runFor(3 * ns);
+      EXPECT_EQ(sim().runAll(), ZelkStopReason::Idle) << c.what;
+      EXPECT_EQ(sim().now(), std::max(c.endsAt, runFirst ? 3 * ns : 0)) << c.what << " " << runFirst;
+      EXPECT_EQ(at(s), L0) << c.what;
+    }
 }
 
 TEST_F(Engine, ResolutionOfSeveralDrivers) {
@@ -636,6 +737,48 @@ TEST_F(Cycle, HintsOfAClocksProcessesHoldThemBackOnlyTogether) {
   EXPECT_EQ(c, (std::vector<int64_t>{5, 15, 25, 35, 45, 55, 65, 75, 85, 95}));
   EXPECT_EQ(d, (std::vector<int64_t>{52, 60, 70, 77}));
   EXPECT_EQ(e, (std::vector<int64_t>{12, 15, 20, 25}));
+}
+
+// A reset that rises between two clock edges, while the clock's list of hinted records stays
+// as it is: the summary of the clock's hints sees the reset's new value, and the process that
+// resumes while the reset is '1' resumes at the next falling edge too.
+TEST_F(Cycle, AResetSetBetweenClockEdgesResumesItsProcessAtTheNextEdge) {
+  Zelk__s1 clk("clk", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  Zelk__s1 rst("rst", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  Zelk__s2 *dc = nullptr, *dr = nullptr;
+  // clk rises at 5, 15, 25 ns and falls at 10, 20, 30 ns; rst rises at 12 ns.
+  auto* gen = process(":gen", [&](Proc& self) {
+    const int64_t t = sim().now();
+    if (t % (5 * ns) == 0 && t > 0) {
+      dc->valueBuffer()[0] = at(clk) == L0 ? L1 : L0;
+      dc->__f25();
+    }
+    if (t == 12 * ns) {
+      dr->valueBuffer()[0] = L1;
+      dr->__f25();
+    }
+    if (t < 30 * ns) self.waitFor(t == 10 * ns ? 2 * ns : t == 12 * ns ? 3 * ns : 5 * ns);
+  });
+  dc = gen->drive(clk);
+  dr = gen->drive(rst);
+  // if rst = '1' then ... elsif rising_edge(clk) then ... end if; and two rising_edge(clk).
+  std::vector<std::vector<int64_t>> resumed(3);
+  for (int k = 0; k < 3; ++k) {
+    auto* p = process(":p", [&, k](Proc& self) {
+      if (self.resumeState++ > 0) resumed[std::size_t(k)].push_back(sim().now() / ns);
+      self.arm();
+    });
+    clk.__f4(&p->waits[0]);
+    if (k == 0) {
+      rst.__f4(&p->waits[0]);
+      p->waits[0].resumesOnlyIf(rst, {L1});
+    }
+    p->waits[0].resumesOnlyIf(clk, {L1, H});
+  }
+  sim().runFor(40 * ns);
+  EXPECT_EQ(resumed[0], (std::vector<int64_t>{5, 12, 15, 20, 25, 30}));
+  EXPECT_EQ(resumed[1], (std::vector<int64_t>{5, 15, 25}));
+  EXPECT_EQ(resumed[2], resumed[1]);
 }
 
 // A hinted process in WAIT ON clk FOR ... resumes at every event of clk, even when it shares the
