@@ -5,20 +5,11 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-5}
-vhd="$root/../shared/bench/counter.vhd"
-[ -f "$vhd" ] || { echo "counter.vhd not found at $vhd" >&2; exit 2; }
+vhd="$root/bench/counter.vhd"
 
 # GHDL, and GNU time for the peak resident size (measured from a small parent process, so
 # that the size of this script's interpreter does not count).
-missing=()
-command -v ghdl >/dev/null 2>&1 || missing+=(ghdl-llvm)
-[ -x /usr/bin/time ] || missing+=(time)
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}" </dev/null
-fi
+bash "$root/scripts/setup.sh" ghdl-llvm time >&2
 
 bash "$root/scripts/build.sh" release counter >/dev/null
 ours="$root/build/release/bench/counter"

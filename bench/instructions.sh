@@ -10,11 +10,7 @@
 # Usage: bash bench/instructions.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-install() {
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$@" </dev/null >/dev/null
-}
-command -v valgrind >/dev/null || install valgrind
-[ -x /usr/bin/time ] || install time
+bash "$root/scripts/setup.sh" valgrind time >&2
 bash "$root/scripts/build.sh" release tavrin_test counter >/dev/null
 exe="$root/build/release/tavrin_test"
 counter="$root/build/release/bench/counter"

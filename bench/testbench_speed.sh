@@ -8,7 +8,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 short=${1:-10}
 long=$((short * 10))
-[ -x /usr/bin/time ] || { DEBIAN_FRONTEND=noninteractive apt-get install -y -q time </dev/null >/dev/null; }
+bash "$root/scripts/setup.sh" time >&2
 bash "$root/scripts/build.sh" release tavrin_test >/dev/null
 exe="$root/build/release/tavrin_test"
 cd "$root"   # the test bench reads its stimulus file from here
