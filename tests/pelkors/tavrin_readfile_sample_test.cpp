@@ -1,6 +1,7 @@
 // The project's stimulus file vccaux_alarm.txt, replayed by the whole model configured as the
 // top level configures it: VCCAUX moves inside, above, inside and below the alarm window of
 // registers 52h and 56h, and each phase holds at least two VCCAUX conversions.
+#include <cstdlib>
 #include <filesystem>
 
 #include "tests/pelkors/tavrin_conversion_fixture.h"
@@ -23,9 +24,12 @@ class SampleFileTest : public ProcessTest {
 };
 
 TEST_F(SampleFileTest, VccauxAlarmFollowsThePhasesOfTheFile) {
-  // The project root holds the file; this test lies in tests/pelkors/.
-  const std::string file =
-      (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "vccaux_alarm.txt").string();
+  // The project root holds the file: TAVRIN_SOURCE names it (the test's own path may be relative
+  // to the build, where the compiler cache rewrites it); this test lies in tests/pelkors/.
+  const char* source = std::getenv("TAVRIN_SOURCE");
+  const std::filesystem::path root =
+      source ? std::filesystem::path(source) : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+  const std::string file = (root / "vccaux_alarm.txt").string();
   ASSERT_TRUE(std::filesystem::exists(file)) << file;
 
   // The generics of the top level.
