@@ -309,10 +309,12 @@ void Ieee_vital_primitives::GhB::set(Zelk__s7* process_, Zelk__s1* q_, int32_t q
                                      const unsigned char* tpd_enable_q_, const unsigned char* ResultMap_) {
   const char* kName = procedure;
   bool ok = true;
-  // The decoder functions are defined for a Data of one element or more, and return
-  // 2 ** Data'LENGTH elements, which q must hold.
-  if (DataBounds->length() == 0) {
-    refuse(kName, "Data has no elements; the call is not bound");
+  // The decoder function returns 2 ** Data'LENGTH elements, which q must hold: one ("X") for an
+  // empty Data. An empty Data is served on the zero-delay path alone, which a zero tpd_enable_q
+  // selects since Data has no delays to compare; on the timed path the decoder schedule of an
+  // empty Data does not have the length of q.
+  if (DataBounds->length() == 0 && !isZeroDelay01(tpd_enable_q_)) {
+    refuse(kName, "Data has no elements and tpd_enable_q is not zero; the call is not bound");
     ok = false;
   } else if (DataBounds->length() > 30 || qBounds->length() != (int32_t(1) << DataBounds->length())) {
     refuse(kName, ("q has " + std::to_string(qBounds->length()) + " elements, not 2 ** " +

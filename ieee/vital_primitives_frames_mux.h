@@ -178,7 +178,11 @@ class Ieee_vital_primitives::Gim : public VitalFixedDecoderFrame<8> {
   int32_t execute();
 };
 
-// VitalDECODER: Data and q of any bounds, q holding 2 ** Data'LENGTH elements.
+// VitalDECODER: Data and q of any bounds, q holding 2 ** Data'LENGTH elements. set refuses, with
+// a report, a q of another length (a Data of more than 30 elements among them), a tpd_data_q
+// shorter than Data, a later Data or q whose range differs from the first set's, and an empty
+// Data with a tpd_enable_q that is not VitalZeroDelay01 (the timed path). An empty Data with a
+// zero tpd_enable_q is served: a one-element q follows the decoder's "X" with zero delay.
 class Ieee_vital_primitives::GhB : public VitalDecoderFrame<VitalFrameVectorOut, VitalFrameVectorIn> {
  public:
   GhB() : VitalDecoderFrame("VitalDECODER") {}

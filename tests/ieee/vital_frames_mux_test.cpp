@@ -130,40 +130,70 @@ TEST_F(MuxFrames, AGlitchOnOneDecoderOutputDrivesXOnThatElementAlone) {
   EXPECT_EQ(q0[3], (std::pair<int64_t, unsigned char>{13500 * ps, L1}));  // the new '1'
 }
 
-TEST_F(MuxFrames, DecoderSetsThatCannotBeServedAreRefused) {
-  Zelk__s1& q = vectorSignal("q", 3, 0, Zelk::Descending, U);
-  Zelk__s1& data = vectorSignal("data", 1, 0, Zelk::Descending, L0);
+// VitalDECODER's sets, each by a caller of its own on a q of its own, Data being a slice of
+// v(7 downto 0): the report of the set, what execute returns, and the events of q's left element.
+// An empty Data is served on the zero-delay path, where the decoder gives "X".
+TEST_F(MuxFrames, DecoderSetsServedOrRefused) {
+  Zelk__s1& v = vectorSignal("v", 7, 0, Zelk::Descending, L0);
   Zelk__s1& enable = logicSignal("enable", L1);
   const std::vector<Delay01> two(2, Delay01{0, 0});
-  static constexpr Delay01 kZero{0, 0};
-  const ZelkConstraints q3to0(3, 0, -1), q2to0(2, 0, -1), d1to0(1, 0, -1), empty(0, -1, 1), d0to1(0, 1, 1),
-      one(0, 0, 1);
-  P::GhB f;
-  std::vector<int32_t> returned;
-  process(":call", [&](Proc& self) {
-    auto bind = [&](const ZelkConstraints& qb, const ZelkConstraints& db, const ZelkConstraints& tb) {
-      f.set(&self, &q, 0, 0, &qb, nullptr, &data, 0, 0, &db, &enable, 0, 0, pairs(two), &tb, bytes(kZero),
-            kIdentityMap);
-      returned.push_back(f.execute());
-    };
-    bind(q3to0, empty, d0to1);  // no Data
-    bind(q2to0, d1to0, d0to1);  // q of 3 elements for a Data of 2
-    bind(q3to0, d1to0, one);    // one delay for two elements
-  });
+  static constexpr Delay01 kZero{0, 0}, kTimed{1 * ns, 1 * ns};
+  struct Case {
+    ZelkConstraints q, data, delays;  // the bounds of q, of Data and of tpd_data_q
+    const Delay01* enable;            // tpd_enable_q
+    Wave q0;                          // the events of q's left element
+    const char* refusal;              // the reason reported, or none
+  };
+  const Case cases[] = {
+      {{0, 0, 1}, {2, 3, -1}, {0, -1, 1}, &kZero, {{0, U}, {0, X}}, nullptr},
+      {{0, 0, 1}, {2, 3, -1}, {0, -1, 1}, &kTimed, {{0, U}}, "Data has no elements and tpd_enable_q is not zero"},
+      {{3, 0, -1}, {2, 3, -1}, {0, -1, 1}, &kZero, {{0, U}}, "q has 4 elements, not 2 ** 0 for the elements of Data"},
+      {{2, 0, -1}, {1, 0, -1}, {0, 1, 1}, &kZero, {{0, U}}, "q has 3 elements, not 2 ** 2 for the elements of Data"},
+      {{3, 0, -1}, {1, 0, -1}, {0, 0, 1}, &kZero, {{0, U}}, "tpd_data_q has 1 elements for the 2 elements of Data"},
+  };
+  std::vector<Caller<P::GhB>*> calls;
+  std::vector<Wave*> waves;
+  for (const Case& c : cases) {
+    Zelk__s1& q = vectorSignal("q", c.q.left(), c.q.right(), c.q.direction(), U);
+    waves.push_back(&watch(q));
+    const int32_t offset = 7 - c.data.left();  // of Data's left element within v
+    calls.push_back(&caller<P::GhB>(
+        q,
+        [&v, &enable, &two, q = &q, c = &c, offset](Caller<P::GhB>& self) {
+          self.frame.set(&self, q, 0, 0, &c->q, self.out, &v, offset, offset, &c->data, &enable, 0, 0, pairs(two),
+                         &c->delays, bytes(*c->enable), kIdentityMap);
+        },
+        0, c.q.length() - 1));
+  }
+  std::vector<int32_t> muxReturned;
+  Zelk__s1& m = logicSignal("m", U);
   process(":mux", [&](Proc& self) {
-    P::GfQ m;
-    const ZelkConstraints s0(0, 0, 1);
-    m.set(&self, &q, 0, 0, nullptr, &data, 0, 0, &d1to0, &enable, 0, 0, &s0, pairs(two), &d0to1, pairs(two), &empty,
-          kIdentityMap);  // no delay for the select
-    returned.push_back(m.execute());
+    P::GfQ mux;
+    const ZelkConstraints d1to0(1, 0, -1), s0(0, 0, 1), d0to1(0, 1, 1), empty(0, -1, 1);
+    mux.set(&self, &m, 0, 0, nullptr, &v, 6, 6, &d1to0, &enable, 0, 0, &s0, pairs(two), &d0to1, pairs(two), &empty,
+            kIdentityMap);  // no delay for the select
+    muxReturned.push_back(mux.execute());
   });
   const std::string reports = runCapturingReports(1 * ns);
-  EXPECT_EQ(returned, (std::vector<int32_t>{0, 0, 0, 0}));
-  for (const char* text : {"VitalDECODER: Data has no elements; the call is not bound",
-                           "VitalDECODER: q has 3 elements, not 2 ** 2 for the elements of Data; the call is not bound",
-                           "VitalDECODER: tpd_data_q has 1 elements for the 2 elements of Data; the call is not bound",
-                           "VitalMUX: tpd_dsel_q has 0 elements for the 1 elements of dSel; the call is not bound"})
+  std::size_t refusals = 0;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    EXPECT_EQ(calls[i]->returned, c.refusal ? 0 : 1) << i;
+    EXPECT_EQ(*waves[i], c.q0) << i;
+    if (!c.refusal) continue;
+    ++refusals;
+    const std::string text = std::string("VitalDECODER: ") + c.refusal + "; the call is not bound";
     EXPECT_NE(reports.find(text), std::string::npos) << text << "\n" << reports;
+  }
+  std::size_t decoderReports = 0;
+  for (std::size_t pos = reports.find("VitalDECODER: "); pos != std::string::npos;
+       pos = reports.find("VitalDECODER: ", pos + 1))
+    ++decoderReports;
+  EXPECT_EQ(decoderReports, refusals) << reports;
+  EXPECT_EQ(muxReturned, (std::vector<int32_t>{0}));
+  EXPECT_NE(reports.find("VitalMUX: tpd_dsel_q has 0 elements for the 1 elements of dSel; the call is not bound"),
+            std::string::npos)
+      << reports;
 }
 
 }  // namespace
