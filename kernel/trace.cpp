@@ -393,9 +393,11 @@ void ZelkVcdTrace::start() {
         p.name += p.range;
       }
       if (shared) {
+        // A region met again after another one has a second entry in m_declScopes.
         const Decl& first = m_decls[firstDecl[vi]];
-        if (first.scope == scope && first.name == p.name) continue;
-        if (!laterDecls.insert(std::to_string(scope) + ' ' + std::to_string(vi) + ' ' + p.name).second) continue;
+        const std::string& path = m_declScopes[scope];
+        if (first.name == p.name && m_declScopes[first.scope] == path) continue;
+        if (!laterDecls.insert(std::to_string(vi) + ' ' + path + ' ' + p.name).second) continue;
       }
       Decl d{scope, std::move(p.name), std::move(p.comment), vi, 1, "wire"};
       switch (p.encoding) {

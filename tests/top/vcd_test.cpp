@@ -170,13 +170,13 @@ TEST_F(VcdTest, TraceAddTakesElementAndSliceNames) {
                         extend(vcd.valueAt(slice->path, 30 * kUs), 10));
 }
 
-// A part traced twice is declared once in its scope: an element and then a slice holding it, a
-// whole signal added twice.
+// A part traced twice is declared once in its scope: an element and then a slice holding it
+// (another region's signal added between them), a whole signal added twice.
 TEST_F(VcdTest, APartTracedTwiceIsDeclaredOnce) {
   ExeResult r = run({"-stop-level", "none"}, "trace open d.vcd\n"
                                              "trace add /tavrin_test/UUT/my_tavrin/dr_sram(64)\n"
-                                             "trace add {/tavrin_test/UUT/my_tavrin/dr_sram(64 to 66)}\n"
                                              "trace add /tavrin_test/clk\n"
+                                             "trace add {/tavrin_test/UUT/my_tavrin/dr_sram(64 to 66)}\n"
                                              "trace add /tavrin_test/clk\n"
                                              "run 100 ns\ntrace close\n");
   ASSERT_EQ(r.code, 0) << r.err;
