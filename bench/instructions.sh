@@ -6,7 +6,12 @@
 #   20% more with the trace);
 # - the counter (bench/counter.cpp) per 10 ns clock period, over its 1,000,000 cycles
 #   (target: at most 1,350);
-# - the peak resident size of the test bench after 10 ms and after 100 ms (it stays flat).
+# - the peak resident size of the test bench after 10 ms and after 100 ms (it stays flat);
+# - how the cycle scales (bench/scale_bench.cpp, the run alone, without the start-up): per
+#   resumption, N processes each on `WAIT ON a, b` with a and b changing together, N = 250,
+#   1,000, 4,000; per counter period, the counter replicated K = 1, 10, 100, 1,000 times in one
+#   simulation, each copy with its own clock (target: the largest size within 1.5x of the
+#   smallest in both).
 # Usage: bash bench/instructions.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -43,4 +48,29 @@ print(f"test bench, -run 10ms -vcd: {traced:>13,} instructions, {traced / period
 print(f"counter:                    {cycles:>13,} instructions, {cycles / counter_periods:7,.0f} per 10 ns period")
 print(f"peak resident: {rss10 / 1024:.1f} MB after 10 ms, {rss100 / 1024:.1f} MB after 100 ms"
       f" (growth {(rss100 - rss10) / 1024:+.1f} MB)")
+PY
+
+# Scaling: about 200,000 resumptions per size, and 100,000 counter periods.
+bash "$root/scripts/build.sh" release scale_bench >/dev/null
+scale="$root/build/release/bench/scale_bench"
+run_instructions() {
+  instructions --toggle-collect='ZelkSimulator::runFor(long)' "$scale" "$@"
+}
+two_nets=() counters=()
+for n in 250 1000 4000; do two_nets+=("$n" "$(run_instructions two-nets "$n" $((200000 / n)))"); done
+for k in 1 10 100 1000; do counters+=("$k" "$(run_instructions counters "$k" $((100000 / k)))"); done
+python3 - "${two_nets[@]}" -- "${counters[@]}" <<'PY'
+import sys
+args = sys.argv[1:]
+split = args.index("--")
+def pairs(xs):
+    return [(int(xs[i]), int(xs[i + 1])) for i in range(0, len(xs), 2)]
+def line(title, rows, per):
+    figures = [(size, count / per(size)) for size, count in rows]
+    cells = ", ".join(f"{title} = {size:,}: {value:,.0f}" for size, value in figures)
+    print(f"  {cells} (largest/smallest {figures[-1][1] / figures[0][1]:.2f}x)")
+print("scaling, N processes on WAIT ON a, b; instructions per resumption:")
+line("N", pairs(args[:split]), lambda n: n * (200000 // n))
+print("scaling, K counters with their own clocks; instructions per counter period (4 events):")
+line("K", pairs(args[split + 1:]), lambda k: k * (100000 // k))
 PY

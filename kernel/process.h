@@ -148,12 +148,13 @@ class Zelk__s7 : public ZelkRegion {
   friend class ZelkWaitInfo;
   std::vector<ZelkWaitInfo*> m_waits;
   int64_t m_timedWaitTime = INT64_MIN;  // when the pending timed wait ends; INT64_MIN: WAIT FOR 0
+  // A cycle it was woken in (stamped by ZelkSimulator::wokenInThisCycle, which alone reads it).
+  uint64_t m_wokenCycle = ~uint64_t(0);
   int32_t m_index = -1;                 // registration order
   bool m_timedWaitPending = false;
   bool m_singleWait = false;  // exactly one wait record
   bool m_started = false;  // it has run, or is queued for its first run
   bool m_registered = false;
-  bool m_queued = false;  // marks the processes to run while the armed lists are pruned
   bool m_hinted = false;  // a record of it has hints (ZelkWaitInfo::resumesOnlyIf)
 };
 

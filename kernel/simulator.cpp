@@ -273,6 +273,16 @@ inline void ZelkSimulator::wakeFrom(ZelkWaitInfo* fired) {
   m_runList.pushReserved(p);
 }
 
+// The wakes leave the stamps to this test, so that they cost the usual cycle nothing: the
+// processes woken since its last call in this cycle are stamped first (each once per cycle).
+bool ZelkSimulator::wokenInThisCycle(const Zelk__s7* p) {
+  if (m_stampedCycle != s_cycle) {
+    m_stampedCycle = s_cycle;
+    m_stamped = 0;
+  }
+  for (; m_stamped < m_runList.size(); ++m_stamped) m_runList[m_stamped]->m_wokenCycle = s_cycle;
+  return p->m_wokenCycle == s_cycle;
+}
 
 void ZelkSimulator::scheduleTimed(Zelk__s2* driver, int64_t time) {
   const ZelkTimeQueue::Entry entry = ZelkTimeQueue::forDriver(time, driver);
@@ -711,8 +721,8 @@ bool ZelkSimulator::wakesNoneRefreshed(ZelkNet& net) {
         // Disarmed by a wake earlier in this cycle (an event on another of its nets), it stays
         // listed, as a prune would keep it until its process has run; otherwise its process
         // waits on another record and it leaves this list.
-        if (!wokenInThisCycle(record->m_process)) {
-          m_staleNets.push_back(net);  // pruned once the scan is done
+        if (!wokenInThisCycle(record->m_process) && (m_staleNets.empty() || m_staleNets.back() != net)) {
+          m_staleNets.push_back(net);  // pruned once the scan is done (listed once)
           m_rareWork = true;
         }
         continue;
@@ -765,18 +775,16 @@ void ZelkSimulator::wakeRarely() {
 // The records the scan found disarmed leave the armed lists of their nets. Those of the
 // processes it woke stay: they are disarmed only until their processes run.
 void ZelkSimulator::pruneArmed() {
-  for (Zelk__s7* p : m_runList) p->m_queued = true;  // the processes woken in this cycle
   for (ZelkNet* net : m_staleNets) {
     auto& list = net->armed;
     std::size_t kept = 0;
     for (ZelkWaitInfo* record : list) {
-      if (record->m_armed || !record->m_process || record->m_process->m_queued) list[kept++] = record;
+      if (record->m_armed || !record->m_process || wokenInThisCycle(record->m_process)) list[kept++] = record;
       else record->unlistedFrom(net);
     }
     if (kept != list.size()) net->noteArmedChanged();
     list.resize(kept);
   }
-  for (Zelk__s7* p : m_runList) p->m_queued = false;
   m_staleNets.clear();
 }
 
@@ -837,6 +845,8 @@ void ZelkSimulator::clearForTests() {
   m_changedNets.clear();
   m_staleNets.clear();
   m_runList.clear();
+  m_stampedCycle = ~uint64_t(0);
+  m_stamped = 0;
   m_processes.clear();
   m_packages.clear();
   m_top = nullptr;

@@ -166,10 +166,8 @@ class ZelkSimulator {
   void wake(Zelk__s7* p);
   // Wakes the process of an armed record that sees an event.
   void wakeFrom(ZelkWaitInfo* fired);
-  // The process is in the run list (the few processes woken so far in this cycle).
-  bool wokenInThisCycle(const Zelk__s7* p) const {
-    return std::find(m_runList.begin(), m_runList.end(), p) != m_runList.end();
-  }
+  // The process is in the run list: it was woken in this cycle (in phases 2 to 4).
+  [[gnu::noinline]] bool wokenInThisCycle(const Zelk__s7* p);
   // The event on the net (of a summary of its hints, ZelkNet::quiet) wakes none of its listed
   // records.
   static bool wakesNone(ZelkNet& net);
@@ -216,6 +214,10 @@ class ZelkSimulator {
   ZelkHotList<ZelkNet*> m_dirtyNets;      // the other nets whose drivers changed in this cycle
   ZelkTimeQueue m_timeQueue;              // timed transactions and timed waits
   ZelkHotList<Zelk__s7*> m_runList;       // processes to run in this cycle
+  // The first m_stamped processes of the run list carry the stamp of cycle m_stampedCycle
+  // (Zelk__s7::m_wokenCycle; see wokenInThisCycle).
+  uint64_t m_stampedCycle = ~uint64_t(0);
+  std::size_t m_stamped = 0;
   // The run list may be out of registration order: its processes were woken by more than one
   // source (several nets, timed waits, element ranges, a WAIT FOR 0). The records of one net's
   // armed list wake theirs in registration order.

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "kernel/net.h"
 #include "tests/kernel/design_fixture.h"
 
 using namespace testdesign;
@@ -675,6 +676,54 @@ TEST_F(Cycle, OnlyArmedRecordsSeeEventsAsProcessesMoveBetweenWaits) {
   EXPECT_EQ(a, (std::vector<int64_t>{5, 10, 15, 20, 22, 25, 30, 35, 40}));
   EXPECT_EQ(c, (std::vector<int64_t>{5, 17, 20, 32, 35, 47, 50}));
   EXPECT_TRUE(pa->hasEnded());
+}
+
+// A record on two nets that change together is woken through the first and found disarmed in
+// the second's list: it stays listed there, as its process arms it again when it runs. A record
+// whose process waits on another leaves the list at the next event that finds it disarmed.
+TEST_F(Cycle, ArmedListsKeepTheRecordsOfWokenProcessesAndDropTheOthers) {
+  Zelk__s1 a("a", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  Zelk__s1 b("b", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  Zelk__s1 c("c", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+  const auto listed = [](const Zelk__s1& s, const ZelkWaitInfo& w) {
+    const auto& list = s.net()->armed;
+    return std::count(list.begin(), list.end(), &w);
+  };
+  Proc* moved = nullptr;
+  std::vector<int64_t> movedListedOnB;
+  // a and b toggle together at 0, 5, 10 and 15 ns; at 5 to 20 ns, before the toggle's event,
+  // it notes whether the moved process's first record is on b's list.
+  Zelk__s2 *da = nullptr, *db = nullptr;
+  auto* gen = process(":gen", [&](Proc& self) {
+    if (self.resumeState > 0) movedListedOnB.push_back(listed(b, moved->waits[0]));
+    if (self.resumeState++ == 4) return;
+    da->valueBuffer()[0] = at(a) == L0 ? L1 : L0;
+    da->__f25();
+    db->valueBuffer()[0] = at(b) == L0 ? L1 : L0;
+    db->__f25();
+    self.waitFor(5 * ns);
+  });
+  da = gen->drive(a);
+  db = gen->drive(b);
+  // WAIT ON a, b in three processes; each notes on how many of the two lists its record stands.
+  std::vector<std::vector<int64_t>> both(3);
+  for (auto& seen : both) {
+    auto* p = process(":both", [&](Proc& self) {
+      if (self.resumeState++ > 0) seen.push_back(listed(a, self.waits[0]) + listed(b, self.waits[0]));
+      self.arm();
+    });
+    a.__f4(&p->waits[0]);
+    b.__f4(&p->waits[0]);
+  }
+  // WAIT ON b, then WAIT ON c for ever.
+  moved = process(":moved", [&](Proc& self) { self.arm(self.resumeState++ == 0 ? 0 : 1); });
+  b.__f4(&moved->waits[0]);
+  c.__f4(&moved->waits[1]);
+  sim().runFor(20 * ns);
+  for (const auto& seen : both) EXPECT_EQ(seen, (std::vector<int64_t>{2, 2, 2, 2}));
+  // Resumed by the toggle at 0 ns, it left b's list at the one at 5 ns.
+  EXPECT_EQ(movedListedOnB, (std::vector<int64_t>{1, 0, 0, 0}));
+  EXPECT_EQ(moved->resumeState, 2);
 }
 
 // A hint given on a port before the port joins its actual's net reads the actual's value.

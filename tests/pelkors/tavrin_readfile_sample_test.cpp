@@ -24,12 +24,13 @@ class SampleFileTest : public ProcessTest {
 };
 
 TEST_F(SampleFileTest, VccauxAlarmFollowsThePhasesOfTheFile) {
-  // The project root holds the file: TAVRIN_SOURCE names it (the test's own path may be relative
-  // to the build, where the compiler cache rewrites it); this test lies in tests/pelkors/.
-  const char* source = std::getenv("TAVRIN_SOURCE");
-  const std::filesystem::path root =
-      source ? std::filesystem::path(source) : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-  const std::string file = (root / "vccaux_alarm.txt").string();
+  // The project root holds the file: CTest names the root in TAVRIN_SOURCE; run by hand, the
+  // root is found from this file's path (tests/pelkors/), which a compiler cache or a prefix
+  // map may have made relative.
+  const char* root = std::getenv("TAVRIN_SOURCE");
+  const std::filesystem::path base =
+      root ? std::filesystem::path(root) : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+  const std::string file = (base / "vccaux_alarm.txt").string();
   ASSERT_TRUE(std::filesystem::exists(file)) << file;
 
   // The generics of the top level.
