@@ -14,7 +14,7 @@ ZelkConstraints* MKConstr(int32_t left, int32_t right, int32_t direction) {
 }
 
 ZelkConstraints* MKConstrArr(int32_t dims, ...) {
-  if (dims < 1) dims = 1;
+  if (dims < 1) return nullptr;  // no dimension: no arguments to read
   auto* c = static_cast<ZelkConstraints*>(ZelkMemPool::getTransientMemory(sizeof(ZelkConstraints) * std::size_t(dims)));
   va_list ap;
   va_start(ap, dims);

@@ -86,7 +86,8 @@ static_assert(sizeof(ZelkConstraints) == 16);
 // A new bounds record. Records made outside a process run live for the whole program;
 // those made while a process runs live until it returns to the kernel.
 ZelkConstraints* MKConstr(int32_t left, int32_t right, int32_t direction);
-// `dims` consecutive records, the arguments being (left, right, direction) per dimension.
+// `dims` consecutive records, the arguments being (left, right, direction) per dimension; null
+// for fewer than one dimension.
 ZelkConstraints* MKConstrArr(int32_t dims, ...);
 
 // A text value handed to and from the kernel.

@@ -1052,5 +1052,6 @@ std::string partImage(const SignalPart& part) {
 void ZelkKernel::getOptions(int argc, char** argv) { console().parseOptions(argc, argv); }
 
 int ZelkKernel::runTcl(ZelkConfigDecl* configuration, Zelk__s6* top, const char*, int, char** argv) {
+  ZelkSimulator::instance().endElaboration();  // the design is built
   return console().run(configuration, top, argv);
 }

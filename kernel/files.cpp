@@ -2,6 +2,8 @@
 // standard input and output behind TEXTIO's INPUT and OUTPUT.
 #include "kernel/files.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <string>
 
@@ -39,6 +41,12 @@ int64_t readOneLine(std::FILE* f, int64_t limit, Keep keep) {
   return n;
 }
 
+// The open file is a directory (which fopen opens for reading).
+bool isDirectory(std::FILE* f) {
+  struct stat info;
+  return fstat(fileno(f), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 }  // namespace
 
 ZelkFileVar::ZelkFileVar(const char* name, ZelkFileType* type, const char* externalName, int32_t openKind)
@@ -70,6 +78,12 @@ int32_t ZelkFileVar::File_open(const char* externalName, int32_t openKind) {
     const char* how = openKind == Zelk::FileRead ? "rb" : openKind == Zelk::FileWrite ? "wb" : "ab";
     m_file = std::fopen(externalName, how);
     if (!m_file) return Zelk::NameError;
+    if (isDirectory(m_file)) {
+      // Opened for reading, a directory reads nothing: it is no file of that name.
+      std::fclose(m_file);
+      m_file = nullptr;
+      return Zelk::NameError;
+    }
     m_standard = false;
   }
   m_external = externalName;

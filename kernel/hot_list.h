@@ -2,11 +2,14 @@
 // cycle, the nets with an event, the processes to run): the append is inline and its growth out
 // of line, so that the code around an append keeps its registers. A list that holds each object
 // of a known set at most once (each net, each process, in one cycle) reserves room for the set
-// and appends without a test.
+// and appends without a test; the sanitizer build (ZELK_CHECKED) tests it there, so that a
+// list whose room was not reserved fails at once instead of overflowing.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <type_traits>
 
@@ -24,7 +27,12 @@ class ZelkHotList {
     *m_end++ = value;
   }
   // The append into room reserved for it.
-  void pushReserved(const T& value) { *m_end++ = value; }
+  void pushReserved(const T& value) {
+#ifdef ZELK_CHECKED
+    if (m_end == m_capacity) [[unlikely]] noRoomReserved(size());
+#endif
+    *m_end++ = value;
+  }
   // The append without growth: false when the list is full.
   bool tryPush(const T& value) {
     if (m_end == m_capacity) return false;
@@ -49,6 +57,12 @@ class ZelkHotList {
   }
 
  private:
+#ifdef ZELK_CHECKED
+  [[noreturn, gnu::noinline]] static void noRoomReserved(std::size_t room) {
+    std::fprintf(stderr, "kernel check failed: a hot list appended to beyond the room reserved for it (%zu)\n", room);
+    std::abort();
+  }
+#endif
   [[gnu::noinline]] void grow() { reallocate(std::max<std::size_t>(16, 2 * std::size_t(m_capacity - m_storage.get()))); }
   void reallocate(std::size_t capacity) {
     const std::size_t n = size();

@@ -20,7 +20,8 @@ Zelk__s6::Zelk__s6(bool, const char* name, const char* unit, const char* archite
       m_lines(lines),
       m_kind(kind) {
   if (kind == Zelk::PackageBlock) ZelkSimulator::instance().addPackage(this);
-  globalKernel.setScope(name);
+  // Reports outside any process name the region being built, while the design is built.
+  if (!ZelkSimulator::instance().elaborated()) globalKernel.setScope(name);
 }
 
 Zelk__s6::~Zelk__s6() = default;

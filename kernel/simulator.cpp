@@ -31,6 +31,7 @@ struct ZelkSimulator::Impl {
   std::vector<Zelk__s2*> drivers;
   std::vector<Zelk__s2*> lateDrivers;     // made after the start: join their nets in the next cycle
   std::vector<Zelk__s7*> lateProcesses;   // registered after the start: first run in the next cycle
+  std::vector<ZelkNet*> lateNets;         // made after the start: prepared in the next cycle
   std::vector<unsigned char> resolveScratch;
   std::vector<std::unique_ptr<Zelk__s7>> adoptedProcesses;
   std::vector<std::unique_ptr<ZelkWaitInfo>> adoptedWaits;
@@ -53,6 +54,12 @@ ZelkNet* ZelkSimulator::newNet() {
   m_impl->nets.emplace_back();
   ZelkNet* n = &m_impl->nets.back();
   n->id = int32_t(m_impl->nets.size()) - 1;
+  // A net made after elaboration (a signal a process declares) gets what the cycle keeps of it in
+  // the next cycle, before drivers made since join it: its value is not built yet.
+  if (m_elaborated) {
+    m_impl->lateNets.push_back(n);
+    m_rareWork = true;
+  }
   return n;
 }
 
@@ -71,8 +78,8 @@ void ZelkSimulator::addProcess(Zelk__s7* process) {
 void ZelkSimulator::addDriver(Zelk__s2* driver) {
   m_impl->drivers.push_back(driver);
   m_deltaDrivers.reserve(m_impl->drivers.size());  // no cycle is applying transactions now
-  if (!m_initialized) return;
-  // A driver made after the start takes the net's current value and joins the net in the next
+  if (!m_elaborated) return;
+  // A driver made after elaboration takes the net's current value and joins the net in the next
   // cycle, before that cycle's transactions apply.
   if (ZelkNet* net = driver->m_signal ? driver->m_signal->m_net : nullptr) {
     prepareDriver(driver, net);
@@ -186,39 +193,60 @@ void ZelkSimulator::finishElaboration() {
   }
   for (ZelkNet& net : I.nets) {
     if (net.members.empty()) continue;
-    if (net.resolution) net.resolution->pairTable();
-    net.noteDrivers();
-    if (!checkDriverCount(net)) return;
     initialValue(net);
-    net.lastValue = net.value;
-    net.byteElements = true;
-    for (std::size_t i = 0; i < net.slots.size(); ++i)
-      if (net.slots[i].size != 1 || net.slots[i].offset != int32_t(i)) net.byteElements = false;
-    if (net.hasRangeItems) net.elementEventCycle.assign(net.slots.size(), ~uint64_t(0));
-    if (net.elementAttributes) net.resetElementHistory();
-    for (const ZelkNet::Sensitivity& s : net.sensitivity) s.record->refreshHints();
+    prepareNet(net);
   }
   for (ZelkNet& net : I.nets) net.noteArmedChanged();  // the hints read the nets' values now
   m_timeQueue.reserve(1024);
-  m_dirtyNets.reserve(I.nets.size());
-  m_changedNets.reserve(I.nets.size());
+  reserveNetLists();
   m_runList.reserve(m_processes.size());
   m_deltaWakes.reserve(m_processes.size());
 }
 
-void ZelkSimulator::initialize() {
-  if (m_initialized) return;
-  m_initialized = true;
-  m_now = 0;
-  m_delta = 0;
-  s_cycle = 0;
+// What the cycle keeps of a net beside its value, from its value, elements and drivers:
+// 'LAST_VALUE, the flags of its fast paths, the element history asked for, the hints' value
+// pointers. No event has happened on it yet.
+void ZelkSimulator::prepareNet(ZelkNet& net) {
+  if (net.resolution) net.resolution->pairTable();
+  net.noteDrivers();
+  net.lastValue = net.value;
+  net.byteElements = true;
+  for (std::size_t i = 0; i < net.slots.size(); ++i)
+    if (net.slots[i].size != 1 || net.slots[i].offset != int32_t(i)) net.byteElements = false;
+  if (net.hasRangeItems) net.elementEventCycle.assign(net.slots.size(), ~uint64_t(0));
+  if (net.elementAttributes) net.resetElementHistory();
+  for (const ZelkNet::Sensitivity& s : net.sensitivity) s.record->refreshHints();
+}
+
+// The lists of nets the cycle appends to without a test hold each net once: room for every net.
+void ZelkSimulator::reserveNetLists() {
+  m_dirtyNets.reserve(m_impl->nets.size());
+  m_changedNets.reserve(m_impl->nets.size());
+}
+
+void ZelkSimulator::endElaboration() {
+  if (m_elaborated) return;
+  m_elaborated = true;
+  // What is reported outside any process from now on is reported by no region.
+  globalKernel.setScope(nullptr);
   try {
     finishElaboration();
   } catch (const ZelkError&) {
     // A fatal error raised by design code it calls (a resolution function), reported there.
     noteFatal();
   }
+}
+
+void ZelkSimulator::initialize() {
+  if (m_initialized) return;
+  endElaboration();
+  m_initialized = true;
+  m_now = 0;
+  m_delta = 0;
+  s_cycle = 0;
   if (m_fatal) return;
+  for (const ZelkNet& net : m_impl->nets)
+    if (!net.members.empty() && !checkDriverCount(net)) return;
   // Every process registered so far runs once, in registration order; 'EVENT is false
   // throughout. Those registered meanwhile wait for the first cycle.
   const std::size_t registered = m_processes.size();
@@ -515,6 +543,14 @@ bool ZelkSimulator::rareDeltaWork() const {
 
 void ZelkSimulator::attachLateDrivers() {
   Impl& I = *m_impl;
+  if (!I.lateNets.empty()) {
+    // Nets made since: their values are built; room for them in the lists of nets (which are
+    // empty between cycles).
+    for (ZelkNet* net : I.lateNets)
+      if (!net->members.empty()) prepareNet(*net);
+    I.lateNets.clear();
+    reserveNetLists();
+  }
   m_runList.reserve(m_processes.size());  // room for the processes registered since
   for (Zelk__s2* d : I.lateDrivers) {
     ZelkNet* net = d->m_signal ? d->m_signal->m_net : nullptr;
@@ -835,6 +871,7 @@ void ZelkSimulator::clearForTests() {
   I.adoptedWaits.clear();
   I.lateDrivers.clear();
   I.lateProcesses.clear();
+  I.lateNets.clear();
   m_deltaDrivers.clear();
   m_deltaWakes.clear();
   m_rareWork = false;
@@ -855,6 +892,7 @@ void ZelkSimulator::clearForTests() {
   m_delta = 0;
   s_cycle = 0;
   m_initialized = false;
+  m_elaborated = false;
   m_stopRequested = false;
   m_fatal = false;
   m_errorStop = false;

@@ -47,8 +47,14 @@ class ZelkSimulator {
  public:
   static ZelkSimulator& instance() { return s_instance ? *s_instance : make(); }
 
-  // Finishes elaboration (nets, drivers) and runs the initialisation phase: every process
-  // once, in registration order, at time 0. Called by the first run; idempotent.
+  // Ends elaboration once the design is built: the drivers join their nets, and each net takes
+  // its value at 0 fs before the first delta cycle (its drivers' initial values, resolved). No
+  // process runs. Reports made outside any process from then on carry no region's name. Called
+  // by the console before its first command, and by initialize(); idempotent.
+  void endElaboration();
+  // Ends elaboration, checks the drivers of unresolved signals (several drivers of one element
+  // are a fatal error) and runs the initialisation phase: every process once, in registration
+  // order, at time 0. Called by the first run; idempotent.
   void initialize();
   // Runs every cycle up to and including time now() + duration; now() is then that time
   // unless the run stopped earlier.
@@ -62,6 +68,7 @@ class ZelkSimulator {
   uint64_t cycle() const { return s_cycle; }
   // The current cycle's number, for 'EVENT tests on the hot path.
   static uint64_t currentCycle() { return s_cycle; }
+  bool elaborated() const { return m_elaborated; }
   bool initialized() const { return m_initialized; }
   Zelk__s7* currentProcess() const { return m_current; }
 
@@ -100,7 +107,7 @@ class ZelkSimulator {
   // Registers a process. One registered once the start-up has begun (by a running process)
   // runs first in the next cycle, never nested in the running one.
   void addProcess(Zelk__s7* process);
-  // Registers a driver. One made after the start takes its net's current value and joins the
+  // Registers a driver. One made after elaboration takes its net's current value and joins the
   // net in the next cycle.
   void addDriver(Zelk__s2* driver);
   void addPackage(Zelk__s6* region) { m_packages.push_back(region); }
@@ -110,6 +117,8 @@ class ZelkSimulator {
   const std::vector<Zelk__s7*>& processes() const { return m_processes; }
   // Makes `formal` share the net of `actual` (port collapsing).
   void collapse(Zelk__s1* formal, Zelk__s1* actual);
+  // A net for a new signal. One made after elaboration joins the cycle in the next cycle (its
+  // drivers made since with it).
   ZelkNet* newNet();
 
   // Run side, called by drivers and processes.
@@ -195,6 +204,8 @@ class ZelkSimulator {
   // list makes room for the processes registered since.
   [[gnu::noinline]] void attachLateDrivers();
   void finishElaboration();
+  void prepareNet(ZelkNet& net);
+  void reserveNetLists();
   void prepareDriver(Zelk__s2* driver, ZelkNet* net);
   bool checkDriverCount(const ZelkNet& net);
 
@@ -236,6 +247,7 @@ class ZelkSimulator {
   std::vector<Zelk__s7*> m_processes;
   std::vector<Zelk__s6*> m_packages;
   int32_t m_stopLevel = 3;
+  bool m_elaborated = false;
   bool m_initialized = false;
   bool m_stopRequested = false;
   bool m_fatal = false;

@@ -386,11 +386,15 @@ void* ZelkBaseArrayType::conCat(void* buffer, ZelkConstraints* result, ZelkBaseA
     } else if (tag == 'c') {
       int v = va_arg(ap, int);
       if (at < total) {
-        if (es == 1) out[at] = static_cast<unsigned char>(v);
-        else if (es == 4) zelkStore(out + at * es, int32_t(v));
-        else {
-          std::memset(out + at * es, 0, std::size_t(es));
-          zelkStore(out + at * es, int64_t(v));
+        // The element's es bytes: the integer's own, as wide as the element allows (an
+        // enumeration's one byte, an INTEGER's four, a 64-bit value's eight), zeros beyond.
+        unsigned char* element = out + at * es;
+        if (es == 1) {
+          *element = static_cast<unsigned char>(v);
+        } else {
+          const int64_t wide = v;
+          std::memset(element, 0, std::size_t(es));
+          std::memcpy(element, &wide, std::min(std::size_t(es), sizeof wide));
         }
       }
       at += 1;

@@ -1,8 +1,10 @@
 // Header operations, bounds, array helpers, types and variables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "kernel/simulator.h"
 #include "kernel/zelk.h"
@@ -104,6 +106,9 @@ TEST_F(KernelData, ConstraintsLengths) {
   EXPECT_EQ(two[0].length(), 9);
   EXPECT_EQ(two[1].length(), 4);
   EXPECT_EQ(two[1].left(), 3);
+  // No dimension: no record, and no argument read.
+  EXPECT_EQ(MKConstrArr(0), nullptr);
+  EXPECT_EQ(MKConstrArr(-1), nullptr);
 }
 
 TEST_F(KernelData, ConcatenationBoundsAndBytes) {
@@ -132,6 +137,32 @@ TEST_F(KernelData, ConcatenationBoundsAndBytes) {
   EXPECT_EQ(result.right(), -1);
   EXPECT_EQ(result.direction(), -1);
   EXPECT_EQ(r[5], 2);
+}
+
+// An element passed by value ('c') fills exactly its element's bytes, whatever their number: the
+// integer's bytes as far as they go, zeros beyond.
+TEST_F(KernelData, ConcatenatedElementsFillExactlyTheirBytes) {
+  ZelkArrayType slv("slv", "", ZelkStdLogic::Std_ulogic, ZelkStandardPkg::Natural);
+  ZelkArrayType pair("pair", "", &slv, 1, 0, Zelk::Descending), triple("triple", "", &slv, 2, 0, Zelk::Descending),
+      five("five", "", &slv, 4, 0, Zelk::Descending), twelve("twelve", "", &slv, 11, 0, Zelk::Descending);
+  ZelkType* elements[] = {ZelkStdLogic::Std_ulogic, &pair, &triple, ZelkStandardPkg::Integer, &five,
+                          ZelkStandardPkg::Time, &twelve};
+  for (ZelkType* element : elements) {
+    ZelkArrayType array("array", "", element, ZelkStandardPkg::Natural);
+    const std::size_t es = std::size_t(array.elementSize());
+    SCOPED_TRACE(es);
+    std::vector<unsigned char> out(2 * es + 8, 0xEE);
+    ZelkConstraints result;
+    ZelkBaseArrayType::conCat(out.data(), &result, &array, 'c', 7, 'c', -2, 'e');
+    EXPECT_EQ(result.length(), 2);
+    std::vector<unsigned char> want(2 * es + 8, 0xEE);
+    const int64_t values[2] = {7, -2};
+    for (std::size_t k = 0; k < 2; ++k) {
+      std::memset(want.data() + k * es, 0, es);
+      std::memcpy(want.data() + k * es, &values[k], std::min<std::size_t>(es, 8));
+    }
+    EXPECT_EQ(out, want);
+  }
 }
 
 TEST_F(KernelData, ArrayEqualityAndOrder) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,14 +65,21 @@ class Proc : public Zelk__s7 {
 class Fixture : public ::testing::Test {
  protected:
   void SetUp() override { ZelkSimulator::instance().clearForTests(); }
-  void TearDown() override { ZelkSimulator::instance().clearForTests(); }
+  // The kernel forgets the design, then the processes the test made are freed.
+  void TearDown() override {
+    ZelkSimulator::instance().clearForTests();
+    m_processes.clear();
+  }
   Proc* process(const char* label, Proc::Body body) {
-    auto* p = new Proc(label, &top, std::move(body));
+    Proc* p = m_processes.emplace_back(std::make_unique<Proc>(label, &top, std::move(body))).get();
     globalDesign.addProcess(p, 255);
     return p;
   }
   ZelkSimulator& sim() { return ZelkSimulator::instance(); }
   Zelk__s6 top{false, "top", "top", "a", nullptr, Zelk::ArchitectureBlock, 0};
+
+ private:
+  std::vector<std::unique_ptr<Proc>> m_processes;
 };
 
 inline unsigned char at(const Zelk__s1& s, int i = 0) { return s.value()[i]; }

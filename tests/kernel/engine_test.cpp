@@ -62,7 +62,7 @@ class Waveforms : public Engine {
  protected:
   std::vector<std::pair<int64_t, unsigned char>> drive(std::vector<Assignment> script) {
     sim().clearForTests();
-    s = new Zelk__s1("s", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+    s = std::make_unique<Zelk__s1>("s", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
     Zelk__s2* d = nullptr;
     std::size_t next = 0;
     auto* p = process(":driver", [&, script](Proc& self) {
@@ -84,7 +84,7 @@ class Waveforms : public Engine {
     sim().runFor(10 * ns);
     return events;
   }
-  Zelk__s1* s = nullptr;
+  std::unique_ptr<Zelk__s1> s;
 };
 
 TEST_F(Waveforms, TransportDeletesLaterTransactions) {
@@ -755,6 +755,7 @@ TEST_F(Cycle, AResumeHintOnAPortFollowsItsActual) {
 
 TEST_F(Cycle, AnUnresolvedSignalWithTwoDriversIsAnElaborationError) {
   ZelkArrayType vec("v", "", ZelkStdLogic::Std_ulogic, ZelkStandardPkg::Natural);
+  LogicPackage built;  // the last region built
   ZelkConstraints b(3, 0, Zelk::Descending);
   Zelk__s1 s("s", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, nullptr);
   Zelk__s1 v("v", &vec, &b, &top, Zelk::Internal, nullptr, true);
@@ -770,9 +771,10 @@ TEST_F(Cycle, AnUnresolvedSignalWithTwoDriversIsAnElaborationError) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(sim().runFor(1 * ns), ZelkStopReason::Fatal);
   std::string out = testing::internal::GetCapturedStdout();
+  // Reported by the kernel once the design is built: by no region (not by the last one built).
   EXPECT_EQ(out,
-            "** Error: 0 fs+0 top: signal \"s\" of /top has several drivers but is not of a resolved subtype\n"
-            "** Fatal: 0 fs+0 top: elaboration failed\n");
+            "** Error: 0 fs+0: signal \"s\" of /top has several drivers but is not of a resolved subtype\n"
+            "** Fatal: 0 fs+0: elaboration failed\n");
   EXPECT_EQ(runs, 0);
 }
 
@@ -967,5 +969,58 @@ TEST_F(Cycle, ADriverMadeAfterTheStartDrivesItsNet) {
   // 0 ns: initial values; 1 ns: s is 'H'; 3 ns: 'H' and 'L' resolve to 'W', t is '1'.
   EXPECT_EQ(seen, (std::vector<unsigned char>{L0, L0, H, L0, W, L1}));
 }
+
+// Signals made by a process after the start, with their drivers, take part in the cycle like
+// the others: far more of them than the design had nets, each with its event and 'LAST_VALUE,
+// one-byte ones assigned for the next delta, vectors after a delay.
+TEST_F(Cycle, SignalsMadeAfterTheStartHaveEventsAndLastValues) {
+  constexpr int kMade = 200;
+  LogicPackage pkg;
+  const ZelkConstraints nibble(3, 0, Zelk::Descending);
+  const unsigned char zeros[4] = {L0, L0, L0, L0};
+  std::vector<std::unique_ptr<Zelk__s1>> made;
+  std::vector<Zelk__s2*> drivers;
+  process(":maker", [&](Proc& self) {
+    if (self.resumeState++ == 0) {
+      for (int k = 0; k < kMade; ++k) {
+        made.push_back(k % 2 ? std::make_unique<Zelk__s1>("v", &pkg.vec, &nibble, &top, Zelk::Internal, zeros, false)
+                             : std::make_unique<Zelk__s1>("s", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal,
+                                                          ZelkSA::charToMem(L0)));
+        drivers.push_back(self.drive(*made.back()));
+      }
+      self.waitFor(5 * ns);
+      return;
+    }
+    for (int k = 0; k < kMade; ++k) {
+      Zelk__s2* d = drivers[std::size_t(k)];
+      std::memset(d->valueBuffer(), L1, k % 2 ? 4 : 1);
+      if (k % 2) d->__f24(0, 4, 1 * ns);
+      else d->__f25();
+    }
+  });
+  sim().runFor(10 * ns);
+  ASSERT_EQ(made.size(), std::size_t(kMade));
+  for (int k = 0; k < kMade; ++k) {
+    SCOPED_TRACE(k);
+    const Zelk__s1& s = *made[std::size_t(k)];
+    const int n = k % 2 ? 4 : 1;
+    for (int i = 0; i < n; ++i) {
+      EXPECT_EQ(at(s, i), L1);
+      EXPECT_EQ(s.__f3()[i], L0);
+    }
+    EXPECT_EQ(s.getLastEvent(), k % 2 ? 4 * ns : 5 * ns);
+  }
+}
+
+#ifdef ZELK_CHECKED
+// The checked build tests each append into reserved room: one beyond it fails at once.
+TEST(HotList, AnAppendBeyondTheReservedRoomFails) {
+  ZelkHotList<int> list;
+  list.reserve(2);
+  list.pushReserved(1);
+  list.pushReserved(2);
+  EXPECT_DEATH(list.pushReserved(3), "beyond the room reserved");
+}
+#endif
 
 }  // namespace

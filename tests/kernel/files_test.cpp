@@ -118,6 +118,11 @@ TEST_F(FilesTest, OpenStatuses) {
   EXPECT_EQ(f.File_open(path("missing/none.txt").c_str(), Zelk::FileRead), Zelk::NameError);
   EXPECT_EQ(f.File_open(path("missing.txt").c_str(), Zelk::FileRead), Zelk::NameError);
   EXPECT_FALSE(f.isOpen());
+  // A directory is no file of its name, in any mode.
+  for (int32_t kind : {Zelk::FileRead, Zelk::FileWrite, Zelk::FileAppend}) {
+    EXPECT_EQ(f.File_open(testing::TempDir().c_str(), kind), Zelk::NameError) << kind;
+    EXPECT_FALSE(f.isOpen());
+  }
   EXPECT_EQ(f.File_open(path("bad_kind.txt").c_str(), 3), Zelk::ModeError);
   EXPECT_EQ(f.File_open("STD_INPUT", Zelk::FileWrite), Zelk::ModeError);
   EXPECT_EQ(f.File_open("STD_OUTPUT", Zelk::FileRead), Zelk::ModeError);

@@ -1,5 +1,6 @@
 // Elaboration through the configuration's callbacks, generics and port collapsing.
 #include <cstring>
+#include <memory>
 
 #include "tests/kernel/design_fixture.h"
 
@@ -91,6 +92,7 @@ TEST_F(Hierarchy, TwoLevelsBuiltThroughTheCallbacksCollapsePorts) {
   Zelk__s1 out("out", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, nullptr);
   Zelk__s6* mid = config.instantiate(&top, "UUT", "mid", &midInstance, 0);
   ASSERT_NE(mid, nullptr);
+  const std::unique_ptr<Zelk__s6> ownMid(mid);
   mid->constructPorts();
   config.connectSig(&top, mid, &midPorts, 2, "I", &in, "O", &out);
   mid->vhdlArchImplement();
@@ -99,6 +101,7 @@ TEST_F(Hierarchy, TwoLevelsBuiltThroughTheCallbacksCollapsePorts) {
   EXPECT_EQ(calls, (std::vector<std::string>{"instance LEAF", "generics 1", "ports 2", "A", "Y"}));
   ASSERT_EQ(mid->children().size(), 1u);
   auto* leaf = static_cast<Leaf*>(mid->children()[0]);
+  const std::unique_ptr<Zelk__s6> ownLeaf(leaf);
   EXPECT_EQ(leaf->path(), "/top/UUT/LEAF");
   // A STRING generic takes the length of the value it receives.
   ASSERT_NE(leaf->name.constraints(), nullptr);

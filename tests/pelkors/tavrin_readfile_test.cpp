@@ -142,6 +142,15 @@ TEST_F(ReadFileTest, MissingFileWarnsOnceAndHoldsTheStateMachine) {
   EXPECT_TRUE(process->hasEnded());
 }
 
+// A directory of the file's name is no file: the same warning as for a missing one.
+TEST_F(ReadFileTest, ADirectoryOfTheNameIsAMissingFile) {
+  readerOf(dir.string());
+  run(100 * kNs);
+  EXPECT_EQ(count(stdoutText(), kNotFound), 1);
+  EXPECT_EQ(text(model->sim_file_flag), "1");
+  EXPECT_TRUE(process->hasEnded());
+}
+
 TEST_F(ReadFileTest, FileWithoutHeaderEndsQuietly) {
   reader("// nothing but comments\n\n-- and short lines\nab\n");
   run(100 * kNs);

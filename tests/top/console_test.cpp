@@ -202,6 +202,20 @@ TEST_F(ConsoleTest, ValueOfEverySignalAndPatternsIgnoreCase) {
   }
 }
 
+// Before the first run, value shows what a signal holds at 0 fs before the first delta cycle:
+// its drivers' initial values (the model's ports start at 'U'), not the declared '0'. No process
+// has run yet: the model's Failure (a stimulus file without a TIME column) comes with the run.
+TEST_F(ConsoleTest, ValueBeforeTheFirstRunIsTheValueAtTimeZero) {
+  writeFile(path("vccaux_alarm.txt"), "TEMP VCCINT VCCAUX\n0 25.0 1.0 2.5\n");
+  ExeResult r = run({"-stop-level", "none"},
+                    "puts B=[value /tavrin_test/busy][value /tavrin_test/alarm][value /tavrin_test/vccaux]\n"
+                    "run 0 ns\nputs A=[value /tavrin_test/busy]\n");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("B=UUUUUUUUUUUU\n", 0), 0u) << r.out;  // first on the output
+  EXPECT_TRUE(contains(r.out, "\n** Failure: 0 fs+0 ")) << r.out;
+  EXPECT_TRUE(contains(r.out, "\nA=U\n")) << r.out;
+}
+
 TEST_F(ConsoleTest, PromptOnlyOnATerminal) {
   ExeResult tty = runOnTerminal({}, "puts hi\nquit\n");
   EXPECT_EQ(tty.code, 0);

@@ -72,11 +72,12 @@ const Case kCases[] = {
     {"run after a fatal in a batch", "fatal", Stimulus::Sample, {"-tclbatch", "s.tcl"}, "run 100 ns\nrun 1 ns\n", 1,
      {"stopped at 10 ns: fatal error\n"}, {},
      "error: the simulation ended with a fatal error\n    while executing\n\"run 1 ns\"\n    (file \"s.tcl\" line 2)\n"},
-    // Two drivers on an unresolved signal: an elaboration error at the first run.
+    // Two drivers on an unresolved signal: an elaboration error at the first run, reported by the
+    // kernel (no region).
     {"two drivers", "drivers", Stimulus::Sample, {"-run", "1us"}, "", 1,
-     {"** Error: 0 fs+0 tavrin_test: signal \"busy\" of /tavrin_test has several drivers but is not of a resolved "
+     {"** Error: 0 fs+0: signal \"busy\" of /tavrin_test has several drivers but is not of a resolved "
       "subtype\n",
-      "** Fatal: 0 fs+0 tavrin_test: elaboration failed\n", "stopped at 0 fs: fatal error\n"},
+      "** Fatal: 0 fs+0: elaboration failed\n", "stopped at 0 fs: fatal error\n"},
      {},
      ""},
     // A fatal error while the design is built: reported once, no run, no console.
@@ -85,9 +86,9 @@ const Case kCases[] = {
       "** Fatal: 0 fs+0 tavrin_test: simulation ended after a length mismatch\n"},
      {"console", "** Error: 0 fs+0 tavrin_test: simulation ended", "stopped"},
      ""},
-    // An exception out of the engine keeps its message.
+    // An exception out of the engine keeps its message; the program reports it (no region).
     {"exception", "exception", Stimulus::Sample, {"-run", "1us"}, "", 1,
-     {"** Fatal: 10 ns+0 tavrin_test: unexpected failure: the fault test's exception\n"}, {"stopped"}, ""},
+     {"** Fatal: 10 ns+0: unexpected failure: the fault test's exception\n"}, {"stopped"}, ""},
     {"no fault", "", Stimulus::Sample, {"-run", "1us"}, "", 0, {}, {"stopped", "**"}, ""},
     // A line without end is read up to 64 MiB: a Failure names the file and the line, which is
     // read no further; the model goes on without it.
