@@ -64,7 +64,8 @@ const char* kHelp =
     "trace close          finish and close the dump\n"
     "stop-level LEVEL     stop runs at reports of LEVEL or above: note, warning, error, failure\n"
     "                     or none\n"
-    "quit ?CODE?          end the program, with exit code CODE (0 to 255) if given\n"
+    "quit ?CODE?          end the program, with exit code CODE (0 to 255) if given; exit is the\n"
+    "                     same command\n"
     "help                 this text\n"
     "Paths match without regard to case; any other Tcl command works as in tclsh. Ctrl-C stops\n"
     "a run or a command, or discards the line being typed.";
@@ -74,37 +75,83 @@ const char* const kLevelNames[] = {"note", "warning", "error", "failure"};
 const char* const kSeverityNames[] = {"Note", "Warning", "Error", "Failure"};
 
 // ---------------------------------------------------------------------------------------------
-// Ctrl-C. The handler, installed at start-up, records the interrupt and does only what is safe
-// in a signal handler: during a run it asks the engine to stop at the end of the cycle; while
-// Tcl evaluates a command it marks an asynchronous event, which ends the evaluation; at the
-// prompt the wait for input returns and the line is discarded; otherwise (start-up, between
-// the command line's runs and scripts) the interrupt waits for the next one to refuse to start.
+// Signals. The handlers, installed at start-up, record what came and do only what is safe in a
+// signal handler: during a run they ask the engine to stop at the end of the cycle; while Tcl
+// evaluates a command they mark an asynchronous event, which ends the evaluation; at the prompt
+// the wait for input returns; otherwise (start-up, between the command line's runs and scripts)
+// what came is acted upon before the next run, script or prompt.
+//
+// Ctrl-C (SIGINT) gives control back to the console. SIGTERM and SIGHUP end the program: the run
+// stops at the end of its cycle, the trace is closed whole, and the exit status is 128 + the
+// signal's number. So does a write to standard output when it is a pipe nobody reads any more
+// (SIGPIPE), with exit status 1, as for any output that is lost. A second SIGINT, SIGTERM or
+// SIGHUP before the first has taken effect ends the program at once.
 
 enum Phase : int { Idle, AtPrompt, InTcl, InRun };
 volatile std::sig_atomic_t g_phase = Idle;
 volatile std::sig_atomic_t g_interrupted = 0;  // a Ctrl-C not acted upon yet
+volatile std::sig_atomic_t g_ending = 0;       // the signal that ends the program, or 0
 ZelkSimulator* g_simulator = nullptr;
 Tcl_AsyncHandler g_async = nullptr;
 
-extern "C" void onInterrupt(int) {
-  if (g_interrupted && g_phase != AtPrompt) {
-    // A second Ctrl-C before the first took effect: end the program as Ctrl-C does by default.
-    std::signal(SIGINT, SIG_DFL);
-    std::raise(SIGINT);
-    return;
-  }
-  g_interrupted = 1;
+// Asks what runs now to give control back at its next safe point.
+void yieldControl() {
   if (g_phase == InRun && g_simulator) g_simulator->requestBreak();
   else if (g_phase == InTcl && g_async) Tcl_AsyncMark(g_async);
 }
 
+// The signal's default action, at once: a second signal before the first took effect.
+void endAtOnce(int signal) {
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+extern "C" void onInterrupt(int) {
+  int saved = errno;
+  if (g_interrupted && g_phase != AtPrompt) endAtOnce(SIGINT);
+  else {
+    g_interrupted = 1;
+    yieldControl();
+  }
+  errno = saved;
+}
+
+extern "C" void onTerminate(int signal) {
+  int saved = errno;
+  if (g_ending) endAtOnce(signal);
+  else {
+    g_ending = signal;
+    yieldControl();
+  }
+  errno = saved;
+}
+
+// A write to a pipe whose reader has gone. Standard output's, when poll sees it broken; any
+// other (a trace written into a pipe) only fails, and its writer reports it.
+extern "C" void onBrokenPipe(int) {
+  int saved = errno;
+  pollfd out{STDOUT_FILENO, 0, 0};
+  if (!g_ending && poll(&out, 1, 0) == 1 && (out.revents & (POLLERR | POLLHUP))) {
+    g_ending = SIGPIPE;
+    yieldControl();
+  }
+  errno = saved;
+}
+
 // Interrupted system calls start again (the wait at the prompt returns all the same).
-void installInterruptHandler() {
+void installHandler(int signal, void (*handler)(int)) {
   struct sigaction action {};
-  action.sa_handler = onInterrupt;
+  action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  sigaction(SIGINT, &action, nullptr);
+  sigaction(signal, &action, nullptr);
+}
+
+void installSignalHandlers() {
+  installHandler(SIGINT, onInterrupt);
+  installHandler(SIGTERM, onTerminate);
+  installHandler(SIGHUP, onTerminate);
+  installHandler(SIGPIPE, onBrokenPipe);
 }
 
 // The phase for the duration of a scope.
@@ -174,11 +221,16 @@ void holdStandardDescriptors() {
 
 bool isAll(const std::string& text) { return ZelkUtils::strcasecmp(text.c_str(), "all") == 0; }
 
-// A duration for run: a time ("200 us", "200us") that is not negative.
+// A duration for run: a time ("200 us", "200us") that is not negative, and a run of it from now
+// ends within TIME (at TIME'HIGH at the latest), as the time itself must be.
 bool parseDuration(const std::string& text, int64_t& fs, std::string& error) {
   if (!ZelkParseTime(text, fs, error)) return false;
   if (fs < 0) {
     error = "bad time " + ZelkQuoted(text) + ": a run cannot go back in time";
+    return false;
+  }
+  if (fs > ZelkStandardPkg::MaxLongLong - ZelkSimulator::instance().now()) {
+    error = "bad time \"" + text + "\": beyond the range of TIME";
     return false;
   }
   return true;
@@ -194,13 +246,13 @@ std::string joinArgs(int objc, Tcl_Obj* const objv[], int from) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The lines of standard input, read with read(2) after a wait that a Ctrl-C ends: SIGINT is
-// blocked from the test of the interrupt flag until the wait, which unblocks it, so that a
-// Ctrl-C is never missed between the two.
+// The lines of standard input, read with read(2) after a wait that a signal ends: the signals
+// are blocked from the test of their flags until the wait, which unblocks them, so that none is
+// missed between the two.
 
 class StdinLines {
  public:
-  enum Result { Line, End, Interrupted };
+  enum Result { Line, End, Interrupted, Ending };
   // The next line, with its line break (the last one may have none).
   Result next(std::string& line) {
     for (;;) {
@@ -218,8 +270,12 @@ class StdinLines {
       }
       sigset_t block, previous;
       sigemptyset(&block);
-      sigaddset(&block, SIGINT);
+      for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&block, signal);
       sigprocmask(SIG_BLOCK, &block, &previous);
+      if (g_ending) {
+        sigprocmask(SIG_SETMASK, &previous, nullptr);
+        return Ending;
+      }
       if (g_interrupted) {
         sigprocmask(SIG_SETMASK, &previous, nullptr);
         m_pending.clear();  // the line being typed
@@ -281,6 +337,11 @@ class Console {
   // stop it.
   int unwind(const std::string& text);
   int interrupted(const std::string& text);
+  // Clears the cancelled state that unwind left once the evaluation it ended has returned. A
+  // cancellation asked for outside any evaluation (a -run of the command line) is still pending
+  // in Tcl's asynchronous events: it is carried out first, so that it cannot cancel the next
+  // command instead.
+  void resetCancellation();
   int doRun(bool all, int64_t fs);
   // The reason of the stop that ended a run, or empty when the design did not stop it.
   std::string stopReason(ZelkStopReason reason) const;
@@ -291,7 +352,8 @@ class Console {
   // Report a failure of the trace or of standard output, once each.
   void checkTrace();
   void checkOutput();
-  bool finished() const { return m_quit || m_escaped; }
+  // The program ends: quit, an exception out of the engine, or a signal that ends it.
+  bool finished() const { return m_quit || m_escaped || g_ending; }
 
   // From the command line.
   std::string m_program = "tavrin_test";
@@ -307,6 +369,7 @@ class Console {
   int m_quitCode = 0;
   bool m_failed = false;        // a -run or -tclbatch that ended with an error
   bool m_interrupted = false;   // the evaluation in progress was ended by Ctrl-C
+  bool m_runInterrupted = false;  // ... which stopped a run
   bool m_traceFailed = false;   // reported
   bool m_outputFailed = false;  // reported
   std::string m_announced;      // the stop the last run announced, until the next command
@@ -354,10 +417,18 @@ int Console::interrupted(const std::string& text) {
   return unwind(text);
 }
 
+void Console::resetCancellation() {
+  if (Tcl_AsyncReady()) Tcl_AsyncInvoke(m_interp, TCL_OK);
+  TclResetCancellation(m_interp, 0);
+}
+
 int Console::onInterrupt(Tcl_Interp* interp, int code) {
-  if (!g_interrupted || g_phase != InTcl) return code;
-  interrupted("interrupted");
-  if (interp && interp != m_interp) Tcl_SetObjResult(interp, Tcl_NewStringObj("interrupted", -1));
+  if (g_phase != InTcl || (!g_interrupted && !g_ending)) return code;
+  // A signal that ends the program ends the evaluation as quit does; Ctrl-C with "interrupted".
+  const char* text = g_ending ? "" : "interrupted";
+  if (g_ending) unwind(text);
+  else interrupted(text);
+  if (interp && interp != m_interp) Tcl_SetObjResult(interp, Tcl_NewStringObj(text, -1));
   return TCL_ERROR;
 }
 
@@ -379,8 +450,10 @@ std::string Console::stopReason(ZelkStopReason reason) const {
 
 // One run: `all` or a duration. Announces a stop of the design and returns its reason; a Tcl
 // error after a fatal error, and after an interruption (which ends every script in progress).
+// A signal that ends the program ends every script as quit does.
 int Console::doRun(bool all, int64_t fs) {
   ZelkSimulator& sim = ZelkSimulator::instance();
+  if (g_ending) return unwind("");
   if (sim.fatalHappened()) return setError(kFatal);
   if (g_interrupted) return interrupted("interrupted");
   ZelkStopReason reason = ZelkStopReason::Idle;
@@ -410,7 +483,11 @@ int Console::doRun(bool all, int64_t fs) {
     m_announced = why;
   }
   checkOutput();
-  if (g_interrupted) return interrupted("run interrupted at " + ZelkFormatTime(sim.now()));
+  if (g_ending) return unwind("");
+  if (g_interrupted) {
+    m_runInterrupted = true;
+    return interrupted("run interrupted at " + ZelkFormatTime(sim.now()));
+  }
   return setResult(why);
 }
 
@@ -612,9 +689,10 @@ void Console::checkOutput() {
   errno = 0;
   bool failed = std::fflush(stdout) != 0;
   int error = errno;
-  if (!failed && !std::ferror(stdout)) return;
+  if (!failed && !std::ferror(stdout) && g_ending != SIGPIPE) return;
   m_outputFailed = true;
   if (!error) error = g_outputError;
+  if (!error && g_ending == SIGPIPE) error = EPIPE;
   if (error) std::fprintf(stderr, "error: cannot write standard output: %s\n", std::strerror(error));
   else std::fprintf(stderr, "error: cannot write standard output\n");
 }
@@ -637,6 +715,7 @@ void Console::readCommands() {
       }
       got = input.next(line);
     }
+    if (got == StdinLines::Ending) break;
     if (got == StdinLines::Interrupted) {
       g_interrupted = 0;
       command.clear();
@@ -659,7 +738,7 @@ void Console::readCommands() {
       PhaseScope phase(InTcl);
       code = Tcl_EvalEx(m_interp, command.c_str(), int(command.size()), TCL_EVAL_GLOBAL);
     }
-    TclResetCancellation(m_interp, 0);
+    resetCancellation();
     command.clear();
     if (finished()) break;
     if (code == TCL_ERROR) {
@@ -677,11 +756,14 @@ void Console::readCommands() {
 // One -run TIME or -tclbatch FILE of the command line. False when it failed.
 bool Console::doAction(const Action& action) {
   m_interrupted = false;
+  m_runInterrupted = false;
   if (action.kind == Action::Run) {
     int64_t fs = 0;
     std::string error;
     bool all = isAll(action.argument);
-    if (!all && !parseDuration(action.argument, fs, error)) {  // checked by parseOptions already
+    // parseOptions checked the time; a run of it may still pass TIME'HIGH from where an
+    // earlier action left the simulation.
+    if (!all && !parseDuration(action.argument, fs, error)) {
       std::fprintf(stderr, "error: %s\n", error.c_str());
       return false;
     }
@@ -772,9 +854,9 @@ void Console::parseOptions(int argc, char** argv) {
       m_interactive = true;
     }
   }
-  // From here on Ctrl-C is the program's: the design's start-up is not cut short by it.
+  // From here on the signals are the program's: the design's start-up is not cut short by them.
   g_simulator = &ZelkSimulator::instance();
-  installInterruptHandler();
+  installSignalHandlers();
 }
 
 int Console::run(ZelkConfigDecl* configuration, Zelk__s6* top, char** argv) {
@@ -786,6 +868,7 @@ int Console::run(ZelkConfigDecl* configuration, Zelk__s6* top, char** argv) {
   static bool tclReady = false;
   if (!tclReady) {
     Tcl_FindExecutable(argv ? argv[0] : nullptr);
+    installHandler(SIGPIPE, onBrokenPipe);  // Tcl's start-up ignores it
     installStdioChannel(stdout, "stdout", TCL_STDOUT);
     installStdioChannel(stderr, "stderr", TCL_STDERR);
     tclReady = true;
@@ -802,7 +885,9 @@ int Console::run(ZelkConfigDecl* configuration, Zelk__s6* top, char** argv) {
       {"value", command<&Console::cmdValue>},   {"signals", command<&Console::cmdSignals>},
       {"scopes", command<&Console::cmdScopes>}, {"trace", command<&Console::cmdTrace>},
       {"stop-level", command<&Console::cmdStopLevel>}, {"quit", command<&Console::cmdQuit>},
-      {"help", command<&Console::cmdHelp>}};
+      {"help", command<&Console::cmdHelp>},
+      // Tcl's exit is quit: the same codes, and the trace closed.
+      {"exit", command<&Console::cmdQuit>}};
   for (const Command& cmd : kCommands) Tcl_CreateObjCommand(m_interp, cmd.name, cmd.proc, this, nullptr);
   g_async = Tcl_AsyncCreate(asyncInterrupt, this);
 
@@ -819,11 +904,14 @@ int Console::run(ZelkConfigDecl* configuration, Zelk__s6* top, char** argv) {
     }
   }
   if (ok) {
+    // A Ctrl-C outside a run ends the command line's actions and the program; one that stopped
+    // a run fails that action, and -i's console then takes over at the time reached.
     bool interrupted = false;
     for (const Action& a : m_actions) {
+      if (finished()) break;
       if (!doAction(a)) m_failed = true;
-      TclResetCancellation(m_interp, 0);
-      interrupted = interrupted || m_interrupted;
+      resetCancellation();
+      interrupted = interrupted || (m_interrupted && !m_runInterrupted);
       if (m_failed || finished()) break;
     }
     if (!finished() && !interrupted && (m_actions.empty() || m_interactive)) readCommands();
@@ -840,6 +928,11 @@ int Console::run(ZelkConfigDecl* configuration, Zelk__s6* top, char** argv) {
   m_interp = nullptr;
   checkOutput();
   if (m_escaped) std::rethrow_exception(m_escaped);
+  if (g_ending == SIGTERM || g_ending == SIGHUP) {
+    std::fprintf(stderr, "error: ended by %s at %s\n", g_ending == SIGTERM ? "SIGTERM" : "SIGHUP",
+                 ZelkFormatTime(sim.now()).c_str());
+    return 128 + g_ending;
+  }
   if (!ok) return status;
   int code = 0;
   if (m_quitCodeGiven) code = m_quitCode;

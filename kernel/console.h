@@ -16,7 +16,9 @@
 // with the line "stopped at <time>: <reason>" on standard output, and `run` returns the reason.
 // Ctrl-C (handled from start-up on) stops a run at the end of its cycle, ends the Tcl command
 // being evaluated and, at the prompt, discards the line being typed; a second Ctrl-C while the
-// first is still being handled ends the program.
+// first is still being handled ends the program. SIGTERM, SIGHUP and a write to a standard
+// output whose pipe nobody reads end the program the same way (the trace closed whole), with
+// exit status 128 + the signal's number, or 1 for the pipe. Tcl's exit is quit.
 #pragma once
 
 #include <cstdint>

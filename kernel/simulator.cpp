@@ -355,13 +355,15 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
   if (m_fatal) return ZelkStopReason::Fatal;
   initialize();
   if (m_fatal) return ZelkStopReason::Fatal;
-  m_break = 0;
   if (m_stopRequested) {
     // A stop asked for outside any run (while the design was built or initialised) ends this
     // run before it advances.
     m_stopRequested = false;
+    m_break = 0;
     return ZelkStopReason::Stopped;
   }
+  // A break requested as the run begins (a signal while it initialises) is kept: it ends this
+  // run after its first cycle.
   // Memory the design takes during the run (in its processes, in resolution functions) is
   // transient: given back after each cycle's processes, and when the run returns.
   TransientScope scope;
@@ -844,6 +846,7 @@ inline void ZelkSimulator::runProcesses() {
 // Every delta cycle at the current time has run: the observer is told, and the run ends at
 // `endTime` (a bounded run that found nothing more to do stands at its end time).
 ZelkStopReason ZelkSimulator::endRun(ZelkStopReason reason, int64_t endTime) {
+  m_break = 0;  // a break too late for this run is not one for the next
   if (m_observer) m_observer->timeStepDone(m_now);
   if (endTime > m_now) {
     m_now = endTime;

@@ -349,6 +349,13 @@ TEST_F(Engine, BreakAndStopRequestsEndTheRunAfterTheCycle) {
     EXPECT_EQ(sim().runFor(2 * ns), ZelkStopReason::TimeReached) << viaBreak;
     EXPECT_EQ(sim().now(), 5 * ns);
     EXPECT_FALSE(sim().fatalHappened());
+    // A break requested as a run begins (a Ctrl-C while it initialises) ends it after its
+    // first cycle; the next run is whole.
+    sim().requestBreak();
+    EXPECT_EQ(sim().runFor(100 * ns), ZelkStopReason::Stopped) << viaBreak;
+    EXPECT_EQ(sim().now(), 6 * ns);
+    EXPECT_EQ(sim().runFor(3 * ns), ZelkStopReason::TimeReached) << viaBreak;
+    EXPECT_EQ(sim().now(), 9 * ns);
   }
 }
 

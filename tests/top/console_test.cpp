@@ -52,6 +52,12 @@ TEST_F(ConsoleTest, BadCommandsAreTclErrorsAndReadingGoesOn) {
            {"run 1 xs", "bad time \"1 xs\": expected a number and one of the units fs ps ns us ms sec min hr"},
            {"run 1.2.3 ns", "bad time \"1.2.3 ns\": expected a number and one of the units fs ps ns us ms sec min hr"},
            {"run -5 ns", "bad time \"-5 ns\": a run cannot go back in time"},
+           // A run that would end past TIME'HIGH is refused as a time past it is.
+           {"run 9223372036854775808 fs", "bad time \"9223372036854775808 fs\": beyond the range of TIME"},
+           {"run 1 ns\nrun 9223372036854775807 fs",
+            "bad time \"9223372036854775807 fs\": beyond the range of TIME"},
+           {"run 1 ns\nrun 9223372036853775808 fs",
+            "bad time \"9223372036853775808 fs\": beyond the range of TIME"},
            {"run 1 2 3", "wrong # args"},
            {"now 1", "wrong # args"},
            {"value", "wrong # args: should be \"value PATH\""},
@@ -75,6 +81,10 @@ TEST_F(ConsoleTest, BadCommandsAreTclErrorsAndReadingGoesOn) {
            {"quit now", "expected integer but got \"now\""},
            {"quit 256", "bad exit code \"256\": must be 0 to 255"},
            {"quit -1", "bad exit code \"-1\": must be 0 to 255"},
+           // Tcl's exit is quit.
+           {"exit 256", "bad exit code \"256\": must be 0 to 255"},
+           {"exit -1", "bad exit code \"-1\": must be 0 to 255"},
+           {"exit 1 2", "wrong # args: should be \"exit ?CODE?\""},
            {"help me", "wrong # args"},
            {"frobnicate", "invalid command name \"frobnicate\""},
        }) {
@@ -104,6 +114,7 @@ TEST_F(ConsoleTest, AHugeNameIsEchoedCutWithItsLength) {
             }));
 }
 
+// quit, and Tcl's exit, which is the same command: the trace is closed whole.
 TEST_F(ConsoleTest, QuitEndsAtOnceWithItsCode) {
   struct Case {
     const char* script;
@@ -113,13 +124,18 @@ TEST_F(ConsoleTest, QuitEndsAtOnceWithItsCode) {
                                                    {"quit 7\nputs after\n", 7},
                                                    {"if 1 { quit 3 }\nputs after\n", 3},
                                                    {"catch { quit 4 }\nputs after\n", 4},
-                                                   {"proc q {} { quit 5; puts inside }\nq\nputs after\n", 5}}) {
+                                                   {"proc q {} { quit 5; puts inside }\nq\nputs after\n", 5},
+                                                   {"exit\nputs after\n", 0},
+                                                   {"catch { exit 6 }\nputs after\n", 6}}) {
     SCOPED_TRACE(c.script);
-    ExeResult r = run({}, c.script);
+    ExeResult r = run({}, std::string("trace open w.vcd\ntrace add\nrun 1 us\n") + c.script);
     EXPECT_EQ(r.code, c.code);
     EXPECT_FALSE(contains(r.out, "after")) << r.out;
     EXPECT_FALSE(contains(r.out, "inside")) << r.out;
     EXPECT_EQ(r.err, "");
+    VcdFile vcd = readVcd(path("w.vcd").string());
+    ASSERT_TRUE(vcd.ok) << vcd.error;
+    EXPECT_EQ(vcd.lastTime, 1000000000) << "the dump ends at 1 us";
   }
 }
 

@@ -1,14 +1,55 @@
 // The command line and the exit codes of the executable.
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <filesystem>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "top/run_exe.h"
+#include "top/vcd_reader.h"
 
 namespace {
 
 using OptionsTest = ExeTest;
+
+// A time as the program writes it ("57341910 ns") in fs; -1 when it is not one.
+int64_t femtoseconds(const std::string& text) {
+  static const std::pair<const char*, int64_t> kUnits[] = {
+      {"fs", 1}, {"ps", 1000}, {"ns", 1000000}, {"us", 1000000000}, {"ms", 1000000000000}, {"sec", 1000000000000000}};
+  std::size_t space = text.find(' ');
+  if (space == std::string::npos || space == 0) return -1;
+  for (const auto& [unit, fs] : kUnits)
+    if (text.substr(space + 1) == unit) return std::stoll(text.substr(0, space)) * fs;
+  return -1;
+}
+
+// Waits until the trace `name` has grown past its header: the run is under way.
+bool waitForTraceToGrow(const std::filesystem::path& name) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (std::chrono::steady_clock::now() < end) {
+    std::error_code ec;
+    if (std::filesystem::file_size(name, ec) > (1u << 20) && !ec) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+// A trace closed whole: it reads as a dump, its last line is complete, and it ends at `time`.
+void expectWholeTrace(const std::filesystem::path& name, int64_t time) {
+  std::string text = readFile(name);
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.back(), '\n') << "the last line is cut";
+  VcdFile vcd = readVcd(name.string());
+  ASSERT_TRUE(vcd.ok) << vcd.error;
+  EXPECT_EQ(vcd.lastTime, time);
+}
 
 TEST_F(OptionsTest, HelpAndVersionExitWithZero) {
   for (const char* opt : {"-h", "--help"}) {
@@ -90,6 +131,124 @@ TEST_F(OptionsTest, RunAllEndsByCtrlCWithCodeOne) {
   EXPECT_EQ(r.signal, 0);
   EXPECT_EQ(r.code, 1);
   EXPECT_TRUE(contains(r.err, "interrupted")) << r.err;
+}
+
+// With -i, a Ctrl-C that stops the run of -run or of a -tclbatch script leaves the console in
+// control at the time reached; the exit code at the end is the failed action's, 1.
+TEST_F(OptionsTest, InteractiveTakesOverWhenCtrlCStopsARun) {
+  writeFile(path("s.tcl"), "run all\nputs never\n");
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"-i", "-vcd", "w.vcd", "-run", "all"},
+                                             {"-vcd", "w.vcd", "-tclbatch", "s.tcl", "-i"}}) {
+    SCOPED_TRACE(args[args.size() - 2]);
+    std::filesystem::remove(path("w.vcd"));
+    ExeResult r = run(args, "puts T=[now]\n", [&](pid_t pid) {
+      ASSERT_TRUE(waitForTraceToGrow(path("w.vcd")));
+      kill(pid, SIGINT);
+    });
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.code, 1);
+    ASSERT_EQ(r.out.rfind("T=", 0), 0u) << r.out;
+    std::string time = r.out.substr(2, r.out.find('\n') - 2);
+    EXPECT_EQ(r.out, "T=" + time + "\n");
+    EXPECT_EQ(r.err, "error: run interrupted at " + time + "\n");
+    EXPECT_GT(femtoseconds(time), 0) << time;
+  }
+}
+
+// SIGTERM and SIGHUP end the program: a run at the end of its cycle, a Tcl command at once, the
+// prompt too; the trace is closed whole and the exit status is 128 + the signal's number.
+TEST_F(OptionsTest, TermAndHangUpEndTheProgramAndCloseTheTrace) {
+  writeFile(path("s.tcl"), "run 1 us\nputs ready\nflush stdout\nwhile 1 { catch { incr i } }\n");
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    int signal;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"run, SIGTERM", {"-vcd", "w.vcd", "-run", "all"}, SIGTERM},
+           {"run, SIGHUP", {"-vcd", "w.vcd", "-run", "all"}, SIGHUP},
+           {"script, SIGTERM", {"-vcd", "w.vcd", "-tclbatch", "s.tcl"}, SIGTERM},
+       }) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(path("w.vcd"));
+    bool inRun = c.args[2] == "-run";
+    ExeResult r = run(c.args, "", [&](pid_t pid) {
+      ASSERT_TRUE(inRun ? waitForTraceToGrow(path("w.vcd")) : waitForOutput("ready\n"));
+      kill(pid, c.signal);
+    });
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.code, 128 + c.signal);
+    std::string prefix = std::string("error: ended by ") + (c.signal == SIGTERM ? "SIGTERM" : "SIGHUP") + " at ";
+    ASSERT_EQ(r.err.rfind(prefix, 0), 0u) << r.err;
+    std::string time = r.err.substr(prefix.size(), r.err.find('\n') - prefix.size());
+    EXPECT_EQ(r.err, prefix + time + "\n");
+    if (!inRun) {
+      EXPECT_EQ(time, "1 us");
+    }
+    expectWholeTrace(path("w.vcd"), femtoseconds(time));
+  }
+
+  // At the prompt.
+  {
+    TerminalSession t(m_exe, m_dir, {"-vcd", "w.vcd"});
+    ASSERT_TRUE(t.expect("tavrin> ")) << t.seen;
+    t.send("run 2 us\n");
+    ASSERT_TRUE(t.expect("tavrin> ")) << t.seen;
+    kill(t.pid(), SIGTERM);
+    ExeResult r = t.finish();
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.code, 128 + SIGTERM);
+    EXPECT_TRUE(contains(r.out, "error: ended by SIGTERM at 2 us")) << r.out;
+    expectWholeTrace(path("w.vcd"), 2000000000);
+  }
+
+  // A second one before the first has taken effect (Tcl sleeps in after) ends it at once.
+  writeFile(path("sleep.tcl"), "puts ready\nflush stdout\nafter 30000\n");
+  ExeResult r = run({"-tclbatch", "sleep.tcl"}, "", [&](pid_t pid) {
+    ASSERT_TRUE(waitForOutput("ready\n"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // into the after
+    kill(pid, SIGTERM);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    kill(pid, SIGTERM);
+  });
+  EXPECT_EQ(r.signal, SIGTERM);
+}
+
+// Standard output into a pipe whose reader has gone (`| head -1`): the program ends with one line
+// on standard error and exit code 1; the trace is closed whole. A catch in the script does not
+// hold it.
+TEST_F(OptionsTest, ABrokenPipeEndsTheProgramWithOneLine) {
+  for (const char* loop : {"while 1 { run 1 us; puts [now] }\n", "while 1 { run 1 us; catch { puts [now] } }\n"}) {
+    SCOPED_TRACE(loop);
+    writeFile(path("s.tcl"), std::string("trace open w.vcd\ntrace add /tavrin_test/alarm\nputs first\n") + loop);
+    std::filesystem::remove(path("out"));
+    ASSERT_EQ(mkfifo(path("out").c_str(), 0600), 0);
+    ExeResult r = runProgram(
+        m_exe, {"-tclbatch", "s.tcl"}, "",
+        [&](pid_t) {
+          // The first line, then the reader goes.
+          int fd = open(path("out").c_str(), O_RDONLY | O_NONBLOCK);
+          ASSERT_GE(fd, 0);
+          std::string got;
+          auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+          while (got.find('\n') == std::string::npos && std::chrono::steady_clock::now() < end) {
+            char buf[256];
+            ssize_t n = read(fd, buf, sizeof buf);
+            if (n > 0) got.append(buf, std::size_t(n));
+            else std::this_thread::sleep_for(std::chrono::milliseconds(10));
+          }
+          close(fd);
+          EXPECT_EQ(got.substr(0, 6), "first\n");
+        },
+        {}, path("out").string());
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "error: cannot write standard output: Broken pipe\n");
+    VcdFile vcd = readVcd(path("w.vcd").string());
+    ASSERT_TRUE(vcd.ok) << vcd.error;
+    expectWholeTrace(path("w.vcd"), vcd.lastTime);
+  }
 }
 
 TEST_F(OptionsTest, InteractiveStaysInTheConsoleAfterRunAndBatch) {

@@ -240,6 +240,7 @@ class TerminalSession {
     if (write(m_master, text.data(), text.size()) < 0) {
     }
   }
+  pid_t pid() const { return m_pid; }
   // Reads to the end and waits for the program; its exit code or signal.
   ExeResult finish() {
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);

@@ -49,6 +49,12 @@ const Case kCases[] = {
      {"\nstopped at 0 fs: Failure report (stop level failure)\n"}, {}, ""},
     // quit CODE names another code.
     {"quit after a stop", nullptr, Stimulus::NoTimeColumn, {}, "run 1 us\nquit 0\n", 0, {"stopped at 0 fs"}, {}, ""},
+    // Tcl's exit is quit: without a code, the stop's.
+    {"exit after a stop", nullptr, Stimulus::NoTimeColumn, {}, "run 1 us\nexit\n", 1, {"stopped at 0 fs"}, {}, ""},
+    {"exit 0 after a stop", nullptr, Stimulus::NoTimeColumn, {}, "run 1 us\nexit 0\n", 0, {"stopped at 0 fs"}, {}, ""},
+    // A -run that would pass TIME'HIGH from where a script left the simulation is refused.
+    {"-run past TIME'HIGH", nullptr, Stimulus::Sample, {"-tclbatch", "s.tcl", "-run", "9223372036854775807fs"},
+     "run 1 ns\n", 1, {}, {}, "error: bad time \"9223372036854775807fs\": beyond the range of TIME\n"},
     {"no stop", nullptr, Stimulus::Sample, {"-run", "1us"}, "", 0, {}, {"stopped at"}, ""},
 
     {"error stop", "errorstop", Stimulus::Sample, {}, "puts R=[run 100 ns]\nputs T=[now]\n", 1,
