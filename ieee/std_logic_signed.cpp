@@ -2,8 +2,6 @@
 // overload of std_logic_arith.
 #include "ieee/std_logic_signed.h"
 
-#include <cstring>
-
 #include "ieee/std_logic_1164.h"
 #include "ieee/std_logic_arith.h"
 #include "ieee/std_logic_vector_result.h"
@@ -32,54 +30,32 @@ unsigned char* Ieee_std_logic_signed::Add17(ZelkConstraints* result, const unsig
                                             const ZelkConstraints* lBounds, const unsigned char* r,
                                             const ZelkConstraints* rBounds) {
   // length := max(L'LENGTH, R'LENGTH); result : STD_LOGIC_VECTOR(length - 1 downto 0)
-  static Zelk__s4 Vk("length", ZelkStandardPkg::Integer, nullptr, true);
-  Vk.resetValue(ZelkSA::intToMem(Fg(lBounds->length(), rBounds->length())));
-  const int32_t length = zelkLoad<int32_t>(Vk.value());
-  static Zelk__s4 Vl("result", slvType(), MKConstr(length - 1, 0, Zelk::Descending), nullptr, true);
-  shapeResult(Vl, length - 1, 0, Zelk::Descending);
-  ZelkConstraints sum;
-  const unsigned char* s = IeeeStd_logic_arith->Add137(&sum, l, lBounds, r, rBounds);
-  return returnResult(result, Vl, s, sum);
+  return ofLongerLength<&Ieee_std_logic_arith::Add137>(result, Fg(lBounds->length(), rBounds->length()), l, lBounds, r,
+                                                       rBounds);
 }
 
 unsigned char* Ieee_std_logic_signed::Add26(ZelkConstraints* result, const unsigned char* l,
                                             const ZelkConstraints* lBounds, int32_t r) {
   // result : STD_LOGIC_VECTOR(L'RANGE)
-  static Zelk__s4 Vt("result", slvType(), rangeOf(lBounds), nullptr, true);
-  shapeResult(Vt, lBounds);
-  ZelkConstraints sum;
-  const unsigned char* s = IeeeStd_logic_arith->Add177(&sum, l, lBounds, r);
-  return returnResult(result, Vt, s, sum);
+  return withRangeOf<&Ieee_std_logic_arith::Add177>(result, lBounds, l, lBounds, r);
 }
 
 unsigned char* Ieee_std_logic_signed::Add34(ZelkConstraints* result, int32_t l, const unsigned char* r,
                                             const ZelkConstraints* rBounds) {
   // result : STD_LOGIC_VECTOR(R'RANGE)
-  static Zelk__s4 VB("result", slvType(), rangeOf(rBounds), nullptr, true);
-  shapeResult(VB, rBounds);
-  ZelkConstraints sum;
-  const unsigned char* s = IeeeStd_logic_arith->Add185(&sum, l, r, rBounds);
-  return returnResult(result, VB, s, sum);
+  return withRangeOf<&Ieee_std_logic_arith::Add185>(result, rBounds, l, r, rBounds);
 }
 
 unsigned char* Ieee_std_logic_signed::Add43(ZelkConstraints* result, const unsigned char* l,
                                             const ZelkConstraints* lBounds, unsigned char r) {
   // result : STD_LOGIC_VECTOR(L'RANGE)
-  static Zelk__s4 VK("result", slvType(), rangeOf(lBounds), nullptr, true);
-  shapeResult(VK, lBounds);
-  ZelkConstraints sum;
-  const unsigned char* s = IeeeStd_logic_arith->Add209(&sum, l, lBounds, r);
-  return returnResult(result, VK, s, sum);
+  return withRangeOf<&Ieee_std_logic_arith::Add209>(result, lBounds, l, lBounds, r);
 }
 
 unsigned char* Ieee_std_logic_signed::Add51(ZelkConstraints* result, unsigned char l, const unsigned char* r,
                                             const ZelkConstraints* rBounds) {
   // result : STD_LOGIC_VECTOR(R'RANGE)
-  static Zelk__s4 VS("result", slvType(), rangeOf(rBounds), nullptr, true);
-  shapeResult(VS, rBounds);
-  ZelkConstraints sum;
-  const unsigned char* s = IeeeStd_logic_arith->Add217(&sum, l, r, rBounds);
-  return returnResult(result, VS, s, sum);
+  return withRangeOf<&Ieee_std_logic_arith::Add217>(result, rBounds, l, r, rBounds);
 }
 
 // ---- "-" -----------------------------------------------------------------------------------
@@ -88,54 +64,32 @@ unsigned char* Ieee_std_logic_signed::Subtract59(ZelkConstraints* result, const 
                                                  const ZelkConstraints* lBounds, const unsigned char* r,
                                                  const ZelkConstraints* rBounds) {
   // length := max(L'LENGTH, R'LENGTH); result : STD_LOGIC_VECTOR(length - 1 downto 0)
-  static Zelk__s4 V10("length", ZelkStandardPkg::Integer, nullptr, true);
-  V10.resetValue(ZelkSA::intToMem(Fg(lBounds->length(), rBounds->length())));
-  const int32_t length = zelkLoad<int32_t>(V10.value());
-  static Zelk__s4 V11("result", slvType(), MKConstr(length - 1, 0, Zelk::Descending), nullptr, true);
-  shapeResult(V11, length - 1, 0, Zelk::Descending);
-  ZelkConstraints difference;
-  const unsigned char* d = IeeeStd_logic_arith->Subtract329(&difference, l, lBounds, r, rBounds);
-  return returnResult(result, V11, d, difference);
+  return ofLongerLength<&Ieee_std_logic_arith::Subtract329>(result, Fg(lBounds->length(), rBounds->length()), l,
+                                                            lBounds, r, rBounds);
 }
 
 unsigned char* Ieee_std_logic_signed::Subtract67(ZelkConstraints* result, const unsigned char* l,
                                                  const ZelkConstraints* lBounds, int32_t r) {
   // result : STD_LOGIC_VECTOR(L'RANGE)
-  static Zelk__s4 V18("result", slvType(), rangeOf(lBounds), nullptr, true);
-  shapeResult(V18, lBounds);
-  ZelkConstraints difference;
-  const unsigned char* d = IeeeStd_logic_arith->Subtract369(&difference, l, lBounds, r);
-  return returnResult(result, V18, d, difference);
+  return withRangeOf<&Ieee_std_logic_arith::Subtract369>(result, lBounds, l, lBounds, r);
 }
 
 unsigned char* Ieee_std_logic_signed::Subtract75(ZelkConstraints* result, int32_t l, const unsigned char* r,
                                                  const ZelkConstraints* rBounds) {
   // result : STD_LOGIC_VECTOR(R'RANGE)
-  static Zelk__s4 V1g("result", slvType(), rangeOf(rBounds), nullptr, true);
-  shapeResult(V1g, rBounds);
-  ZelkConstraints difference;
-  const unsigned char* d = IeeeStd_logic_arith->Subtract377(&difference, l, r, rBounds);
-  return returnResult(result, V1g, d, difference);
+  return withRangeOf<&Ieee_std_logic_arith::Subtract377>(result, rBounds, l, r, rBounds);
 }
 
 unsigned char* Ieee_std_logic_signed::Subtract83(ZelkConstraints* result, const unsigned char* l,
                                                  const ZelkConstraints* lBounds, unsigned char r) {
   // result : STD_LOGIC_VECTOR(L'RANGE)
-  static Zelk__s4 V1o("result", slvType(), rangeOf(lBounds), nullptr, true);
-  shapeResult(V1o, lBounds);
-  ZelkConstraints difference;
-  const unsigned char* d = IeeeStd_logic_arith->Subtract401(&difference, l, lBounds, r);
-  return returnResult(result, V1o, d, difference);
+  return withRangeOf<&Ieee_std_logic_arith::Subtract401>(result, lBounds, l, lBounds, r);
 }
 
 unsigned char* Ieee_std_logic_signed::Subtract91(ZelkConstraints* result, unsigned char l, const unsigned char* r,
                                                  const ZelkConstraints* rBounds) {
   // result : STD_LOGIC_VECTOR(R'RANGE)
-  static Zelk__s4 V1w("result", slvType(), rangeOf(rBounds), nullptr, true);
-  shapeResult(V1w, rBounds);
-  ZelkConstraints difference;
-  const unsigned char* d = IeeeStd_logic_arith->Subtract409(&difference, l, r, rBounds);
-  return returnResult(result, V1w, d, difference);
+  return withRangeOf<&Ieee_std_logic_arith::Subtract409>(result, rBounds, l, r, rBounds);
 }
 
 // ---- Unary operators -----------------------------------------------------------------------
@@ -143,31 +97,19 @@ unsigned char* Ieee_std_logic_signed::Subtract91(ZelkConstraints* result, unsign
 unsigned char* Ieee_std_logic_signed::Add97(ZelkConstraints* result, const unsigned char* l,
                                             const ZelkConstraints* lBounds) {
   // result : STD_LOGIC_VECTOR(L'RANGE)
-  static Zelk__s4 V1B("result", slvType(), rangeOf(lBounds), nullptr, true);
-  shapeResult(V1B, lBounds);
-  ZelkConstraints value;
-  const unsigned char* v = IeeeStd_logic_arith->Add445(&value, l, lBounds);
-  return returnResult(result, V1B, v, value);
+  return withRangeOf<&Ieee_std_logic_arith::Add445>(result, lBounds, l, lBounds);
 }
 
 unsigned char* Ieee_std_logic_signed::Subtract103(ZelkConstraints* result, const unsigned char* l,
                                                   const ZelkConstraints* lBounds) {
   // result : STD_LOGIC_VECTOR(L'RANGE)
-  static Zelk__s4 V1H("result", slvType(), rangeOf(lBounds), nullptr, true);
-  shapeResult(V1H, lBounds);
-  ZelkConstraints value;
-  const unsigned char* v = IeeeStd_logic_arith->Subtract451(&value, l, lBounds);
-  return returnResult(result, V1H, v, value);
+  return withRangeOf<&Ieee_std_logic_arith::Subtract451>(result, lBounds, l, lBounds);
 }
 
 unsigned char* Ieee_std_logic_signed::G1R(ZelkConstraints* result, const unsigned char* l,
                                           const ZelkConstraints* lBounds) {
   // result : STD_LOGIC_VECTOR(L'RANGE)
-  static Zelk__s4 V1S("result", slvType(), rangeOf(lBounds), nullptr, true);
-  shapeResult(V1S, lBounds);
-  ZelkConstraints value;
-  const unsigned char* v = IeeeStd_logic_arith->G7K(&value, l, lBounds);
-  return returnResult(result, V1S, v, value);
+  return withRangeOf<&Ieee_std_logic_arith::G7K>(result, lBounds, l, lBounds);
 }
 
 // ---- "*" -----------------------------------------------------------------------------------
@@ -176,12 +118,7 @@ unsigned char* Ieee_std_logic_signed::Multiply117(ZelkConstraints* result, const
                                                   const ZelkConstraints* lBounds, const unsigned char* r,
                                                   const ZelkConstraints* rBounds) {
   // result : STD_LOGIC_VECTOR(L'LENGTH + R'LENGTH - 1 downto 0)
-  const int32_t left = lBounds->length() + rBounds->length() - 1;
-  static Zelk__s4 V1W("result", slvType(), MKConstr(left, 0, Zelk::Descending), nullptr, true);
-  shapeResult(V1W, left, 0, Zelk::Descending);
-  ZelkConstraints product;
-  const unsigned char* p = IeeeStd_logic_arith->Multiply505(&product, l, lBounds, r, rBounds);
-  return returnResult(result, V1W, p, product);
+  return ofSumOfLengths<&Ieee_std_logic_arith::Multiply505>(result, l, lBounds, r, rBounds);
 }
 
 // ---- Relational operators ------------------------------------------------------------------
@@ -270,29 +207,19 @@ unsigned char* Ieee_std_logic_signed::G4z(ZelkConstraints* result, const unsigne
                                           const ZelkConstraints* argBounds, const unsigned char* count,
                                           const ZelkConstraints* countBounds) {
   // SHL(SIGNED(ARG), UNSIGNED(COUNT))
-  ZelkConstraints shifted;
-  const unsigned char* s = IeeeStd_logic_arith->GfC(&shifted, arg, argBounds, count, countBounds);
-  return ZelkMemPool::returnArray(result, s, shifted);
+  return shifted<&Ieee_std_logic_arith::GfC>(result, arg, argBounds, count, countBounds);
 }
 
 unsigned char* Ieee_std_logic_signed::G4H(ZelkConstraints* result, const unsigned char* arg,
                                           const ZelkConstraints* argBounds, const unsigned char* count,
                                           const ZelkConstraints* countBounds) {
   // SHR(SIGNED(ARG), UNSIGNED(COUNT))
-  ZelkConstraints shifted;
-  const unsigned char* s = IeeeStd_logic_arith->GfT(&shifted, arg, argBounds, count, countBounds);
-  return ZelkMemPool::returnArray(result, s, shifted);
+  return shifted<&Ieee_std_logic_arith::GfT>(result, arg, argBounds, count, countBounds);
 }
 
 // ---- CONV_INTEGER ----------------------------------------------------------------------------
 
 int32_t Ieee_std_logic_signed::G4N(const unsigned char* arg, const ZelkConstraints* argBounds) {
   // variable result : SIGNED(ARG'RANGE); result := SIGNED(ARG); return CONV_INTEGER(result)
-  ZelkType* signedType = &IeeeStd_logic_arith->SIGNED;
-  static Zelk__s4 V4P("result", signedType, rangeOf(argBounds), nullptr, true);
-  V4P.resetType(signedType);
-  V4P.resetConstr(argBounds->left(), argBounds->right(), argBounds->direction());
-  if (V4P.size() > 0) std::memset(V4P.value(), 0, std::size_t(V4P.size()));
-  ZELKMEMARRAYCPY(V4P.value(), V4P.size(), arg, argBounds->length());
-  return IeeeStd_logic_arith->Conv_Integer_Signed(V4P.value(), V4P.constraints());
+  return convInteger<&Ieee_std_logic_arith::SIGNED, &Ieee_std_logic_arith::Conv_Integer_Signed>(arg, argBounds);
 }

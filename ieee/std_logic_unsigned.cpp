@@ -2,8 +2,6 @@
 // UNSIGNED overload of std_logic_arith.
 #include "ieee/std_logic_unsigned.h"
 
-#include <cstring>
-
 #include "ieee/std_logic_1164.h"
 #include "ieee/std_logic_arith.h"
 #include "ieee/std_logic_vector_result.h"
@@ -32,54 +30,32 @@ unsigned char* Ieee_std_logic_unsigned::Add17(ZelkConstraints* result, const uns
                                               const ZelkConstraints* lBounds, const unsigned char* r,
                                               const ZelkConstraints* rBounds) {
   // length := max(L'LENGTH, R'LENGTH); result : STD_LOGIC_VECTOR(length - 1 downto 0)
-  static Zelk__s4 Vk("length", ZelkStandardPkg::Integer, nullptr, true);
-  Vk.resetValue(ZelkSA::intToMem(Fg(lBounds->length(), rBounds->length())));
-  const int32_t length = zelkLoad<int32_t>(Vk.value());
-  static Zelk__s4 Vl("result", slvType(), MKConstr(length - 1, 0, Zelk::Descending), nullptr, true);
-  shapeResult(Vl, length - 1, 0, Zelk::Descending);
-  ZelkConstraints sum;
-  const unsigned char* s = IeeeStd_logic_arith->Add129(&sum, l, lBounds, r, rBounds);
-  return returnResult(result, Vl, s, sum);
+  return ofLongerLength<&Ieee_std_logic_arith::Add129>(result, Fg(lBounds->length(), rBounds->length()), l, lBounds, r,
+                                                       rBounds);
 }
 
 unsigned char* Ieee_std_logic_unsigned::Add26(ZelkConstraints* result, const unsigned char* l,
                                               const ZelkConstraints* lBounds, int32_t r) {
   // result : STD_LOGIC_VECTOR(L'RANGE)
-  static Zelk__s4 Vt("result", slvType(), rangeOf(lBounds), nullptr, true);
-  shapeResult(Vt, lBounds);
-  ZelkConstraints sum;
-  const unsigned char* s = IeeeStd_logic_arith->Add161(&sum, l, lBounds, r);
-  return returnResult(result, Vt, s, sum);
+  return withRangeOf<&Ieee_std_logic_arith::Add161>(result, lBounds, l, lBounds, r);
 }
 
 unsigned char* Ieee_std_logic_unsigned::Add34(ZelkConstraints* result, int32_t l, const unsigned char* r,
                                               const ZelkConstraints* rBounds) {
   // result : STD_LOGIC_VECTOR(R'RANGE)
-  static Zelk__s4 VB("result", slvType(), rangeOf(rBounds), nullptr, true);
-  shapeResult(VB, rBounds);
-  ZelkConstraints sum;
-  const unsigned char* s = IeeeStd_logic_arith->Add169(&sum, l, r, rBounds);
-  return returnResult(result, VB, s, sum);
+  return withRangeOf<&Ieee_std_logic_arith::Add169>(result, rBounds, l, r, rBounds);
 }
 
 unsigned char* Ieee_std_logic_unsigned::Add43(ZelkConstraints* result, const unsigned char* l,
                                               const ZelkConstraints* lBounds, unsigned char r) {
   // result : STD_LOGIC_VECTOR(L'RANGE)
-  static Zelk__s4 VK("result", slvType(), rangeOf(lBounds), nullptr, true);
-  shapeResult(VK, lBounds);
-  ZelkConstraints sum;
-  const unsigned char* s = IeeeStd_logic_arith->Add193(&sum, l, lBounds, r);
-  return returnResult(result, VK, s, sum);
+  return withRangeOf<&Ieee_std_logic_arith::Add193>(result, lBounds, l, lBounds, r);
 }
 
 unsigned char* Ieee_std_logic_unsigned::Add51(ZelkConstraints* result, unsigned char l, const unsigned char* r,
                                               const ZelkConstraints* rBounds) {
   // result : STD_LOGIC_VECTOR(R'RANGE)
-  static Zelk__s4 VS("result", slvType(), rangeOf(rBounds), nullptr, true);
-  shapeResult(VS, rBounds);
-  ZelkConstraints sum;
-  const unsigned char* s = IeeeStd_logic_arith->Add201(&sum, l, r, rBounds);
-  return returnResult(result, VS, s, sum);
+  return withRangeOf<&Ieee_std_logic_arith::Add201>(result, rBounds, l, r, rBounds);
 }
 
 // ---- "-" -----------------------------------------------------------------------------------
@@ -88,54 +64,32 @@ unsigned char* Ieee_std_logic_unsigned::Subtract59(ZelkConstraints* result, cons
                                                    const ZelkConstraints* lBounds, const unsigned char* r,
                                                    const ZelkConstraints* rBounds) {
   // length := max(L'LENGTH, R'LENGTH); result : STD_LOGIC_VECTOR(length - 1 downto 0)
-  static Zelk__s4 V10("length", ZelkStandardPkg::Integer, nullptr, true);
-  V10.resetValue(ZelkSA::intToMem(Fg(lBounds->length(), rBounds->length())));
-  const int32_t length = zelkLoad<int32_t>(V10.value());
-  static Zelk__s4 V11("result", slvType(), MKConstr(length - 1, 0, Zelk::Descending), nullptr, true);
-  shapeResult(V11, length - 1, 0, Zelk::Descending);
-  ZelkConstraints difference;
-  const unsigned char* d = IeeeStd_logic_arith->Subtract321(&difference, l, lBounds, r, rBounds);
-  return returnResult(result, V11, d, difference);
+  return ofLongerLength<&Ieee_std_logic_arith::Subtract321>(result, Fg(lBounds->length(), rBounds->length()), l,
+                                                            lBounds, r, rBounds);
 }
 
 unsigned char* Ieee_std_logic_unsigned::Subtract67(ZelkConstraints* result, const unsigned char* l,
                                                    const ZelkConstraints* lBounds, int32_t r) {
   // result : STD_LOGIC_VECTOR(L'RANGE)
-  static Zelk__s4 V18("result", slvType(), rangeOf(lBounds), nullptr, true);
-  shapeResult(V18, lBounds);
-  ZelkConstraints difference;
-  const unsigned char* d = IeeeStd_logic_arith->Subtract353(&difference, l, lBounds, r);
-  return returnResult(result, V18, d, difference);
+  return withRangeOf<&Ieee_std_logic_arith::Subtract353>(result, lBounds, l, lBounds, r);
 }
 
 unsigned char* Ieee_std_logic_unsigned::Subtract75(ZelkConstraints* result, int32_t l, const unsigned char* r,
                                                    const ZelkConstraints* rBounds) {
   // result : STD_LOGIC_VECTOR(R'RANGE)
-  static Zelk__s4 V1g("result", slvType(), rangeOf(rBounds), nullptr, true);
-  shapeResult(V1g, rBounds);
-  ZelkConstraints difference;
-  const unsigned char* d = IeeeStd_logic_arith->Subtract361(&difference, l, r, rBounds);
-  return returnResult(result, V1g, d, difference);
+  return withRangeOf<&Ieee_std_logic_arith::Subtract361>(result, rBounds, l, r, rBounds);
 }
 
 unsigned char* Ieee_std_logic_unsigned::Subtract83(ZelkConstraints* result, const unsigned char* l,
                                                    const ZelkConstraints* lBounds, unsigned char r) {
   // result : STD_LOGIC_VECTOR(L'RANGE)
-  static Zelk__s4 V1o("result", slvType(), rangeOf(lBounds), nullptr, true);
-  shapeResult(V1o, lBounds);
-  ZelkConstraints difference;
-  const unsigned char* d = IeeeStd_logic_arith->Subtract385(&difference, l, lBounds, r);
-  return returnResult(result, V1o, d, difference);
+  return withRangeOf<&Ieee_std_logic_arith::Subtract385>(result, lBounds, l, lBounds, r);
 }
 
 unsigned char* Ieee_std_logic_unsigned::Subtract91(ZelkConstraints* result, unsigned char l, const unsigned char* r,
                                                    const ZelkConstraints* rBounds) {
   // result : STD_LOGIC_VECTOR(R'RANGE)
-  static Zelk__s4 V1w("result", slvType(), rangeOf(rBounds), nullptr, true);
-  shapeResult(V1w, rBounds);
-  ZelkConstraints difference;
-  const unsigned char* d = IeeeStd_logic_arith->Subtract393(&difference, l, r, rBounds);
-  return returnResult(result, V1w, d, difference);
+  return withRangeOf<&Ieee_std_logic_arith::Subtract393>(result, rBounds, l, r, rBounds);
 }
 
 // ---- Unary "+" -------------------------------------------------------------------------------
@@ -143,11 +97,7 @@ unsigned char* Ieee_std_logic_unsigned::Subtract91(ZelkConstraints* result, unsi
 unsigned char* Ieee_std_logic_unsigned::Add97(ZelkConstraints* result, const unsigned char* l,
                                               const ZelkConstraints* lBounds) {
   // result : STD_LOGIC_VECTOR(L'RANGE)
-  static Zelk__s4 V1B("result", slvType(), rangeOf(lBounds), nullptr, true);
-  shapeResult(V1B, lBounds);
-  ZelkConstraints value;
-  const unsigned char* v = IeeeStd_logic_arith->Add439(&value, l, lBounds);
-  return returnResult(result, V1B, v, value);
+  return withRangeOf<&Ieee_std_logic_arith::Add439>(result, lBounds, l, lBounds);
 }
 
 // ---- "*" -----------------------------------------------------------------------------------
@@ -156,12 +106,7 @@ unsigned char* Ieee_std_logic_unsigned::Multiply105(ZelkConstraints* result, con
                                                     const ZelkConstraints* lBounds, const unsigned char* r,
                                                     const ZelkConstraints* rBounds) {
   // result : STD_LOGIC_VECTOR(L'LENGTH + R'LENGTH - 1 downto 0)
-  const int32_t left = lBounds->length() + rBounds->length() - 1;
-  static Zelk__s4 V1K("result", slvType(), MKConstr(left, 0, Zelk::Descending), nullptr, true);
-  shapeResult(V1K, left, 0, Zelk::Descending);
-  ZelkConstraints product;
-  const unsigned char* p = IeeeStd_logic_arith->Multiply497(&product, l, lBounds, r, rBounds);
-  return returnResult(result, V1K, p, product);
+  return ofSumOfLengths<&Ieee_std_logic_arith::Multiply497>(result, l, lBounds, r, rBounds);
 }
 
 // ---- Relational operators ------------------------------------------------------------------
@@ -250,29 +195,19 @@ unsigned char* Ieee_std_logic_unsigned::G4m(ZelkConstraints* result, const unsig
                                             const ZelkConstraints* argBounds, const unsigned char* count,
                                             const ZelkConstraints* countBounds) {
   // SHL(UNSIGNED(ARG), UNSIGNED(COUNT))
-  ZelkConstraints shifted;
-  const unsigned char* s = IeeeStd_logic_arith->Gfu(&shifted, arg, argBounds, count, countBounds);
-  return ZelkMemPool::returnArray(result, s, shifted);
+  return shifted<&Ieee_std_logic_arith::Gfu>(result, arg, argBounds, count, countBounds);
 }
 
 unsigned char* Ieee_std_logic_unsigned::G4v(ZelkConstraints* result, const unsigned char* arg,
                                             const ZelkConstraints* argBounds, const unsigned char* count,
                                             const ZelkConstraints* countBounds) {
   // SHR(UNSIGNED(ARG), UNSIGNED(COUNT))
-  ZelkConstraints shifted;
-  const unsigned char* s = IeeeStd_logic_arith->GfK(&shifted, arg, argBounds, count, countBounds);
-  return ZelkMemPool::returnArray(result, s, shifted);
+  return shifted<&Ieee_std_logic_arith::GfK>(result, arg, argBounds, count, countBounds);
 }
 
 // ---- CONV_INTEGER ----------------------------------------------------------------------------
 
 int32_t Ieee_std_logic_unsigned::G4B(const unsigned char* arg, const ZelkConstraints* argBounds) {
   // variable result : UNSIGNED(ARG'RANGE); result := UNSIGNED(ARG); return CONV_INTEGER(result)
-  ZelkType* unsignedType = &IeeeStd_logic_arith->UNSIGNED;
-  static Zelk__s4 V4D("result", unsignedType, rangeOf(argBounds), nullptr, true);
-  V4D.resetType(unsignedType);
-  V4D.resetConstr(argBounds->left(), argBounds->right(), argBounds->direction());
-  if (V4D.size() > 0) std::memset(V4D.value(), 0, std::size_t(V4D.size()));
-  ZELKMEMARRAYCPY(V4D.value(), V4D.size(), arg, argBounds->length());
-  return IeeeStd_logic_arith->Conv_Integer_Unsigned(V4D.value(), V4D.constraints());
+  return convInteger<&Ieee_std_logic_arith::UNSIGNED, &Ieee_std_logic_arith::Conv_Integer_Unsigned>(arg, argBounds);
 }

@@ -7,8 +7,8 @@
 
 namespace {
 
-// std_ulogic
-constexpr unsigned char U = 0, X = 1, L0 = 2, L1 = 3, Z = 4, W = 5, L = 6, H = 7, D = 8;
+// std_ulogic ('L' and 'H', positions 6 and 7, stand in none of the tables)
+constexpr unsigned char U = 0, X = 1, L0 = 2, L1 = 3, Z = 4, W = 5, D = 8;
 // EdgeType: '\' falling, '/' rising, 'F' / 'R' from an unknown value to a level, 'f' / 'r' from a
 // level to an unknown value, 'x' between unknown values.
 constexpr unsigned char eU = 0, eX = 1, e0 = 2, e1 = 3, eFall = 4, eRise = 5, eF = 6, eR = 7, ef = 8, er = 9, ex = 10;

@@ -88,7 +88,6 @@ struct ZelkNet {
   uint8_t watchers = 0;
 
   int32_t elementCount() const { return int32_t(slots.size()); }
-  bool traced() const { return watchers & kTraced; }
   void setTraced(bool on) { watchers = uint8_t(on ? watchers | kTraced : watchers & ~kTraced); }
   // The armed list or the hints of its records changed.
   void noteArmedChanged() {

@@ -1,6 +1,7 @@
 // Processes, wait records, the design's process registry and concurrent signal assignments.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -159,6 +160,10 @@ class Zelk__s7 : public ZelkRegion {
 };
 
 inline void ZelkWaitInfo::setStatus(bool armed) {
+  // The armed flag is the record's first byte, as the process protocol has it: the scan tests
+  // it first of every record it visits, in the cache line of the flags and the process it
+  // reads next.
+  static_assert(offsetof(ZelkWaitInfo, m_armed) == 0 && sizeof(m_armed) == 1);
   if (armed == m_armed) return;
   m_armed = armed;
   if (armed && !m_listed) listOnNets();

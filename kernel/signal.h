@@ -38,14 +38,12 @@ class Zelk__s1 : public ZelkDeclaration {
                   const void* init);
   // Gives the signal its type's default value (the argument is not read).
   void setDefaultValue(const void* unused = nullptr);
-  // Marks (or clears) that the initial value came from a composite expression.
-  void setDefaultExprFlag(bool on) {
-    if (on) m_flags |= 2u;
-    else m_flags &= ~2u;
-  }
+  // Marks (or clears) that the initial value came from a composite expression. The kernel
+  // starts a signal from its value bytes however they were written, so it keeps no mark.
+  void setDefaultExprFlag(bool) {}
   // Declares the implicit attributes a process reads: 2 'EVENT, 7 the edge functions'
-  // 'EVENT and 'LAST_VALUE. The kernel keeps them for every signal.
-  void registerAttrib(int32_t attributes) { m_attributes |= uint32_t(attributes); }
+  // 'EVENT and 'LAST_VALUE. The kernel keeps them for every net, so it records nothing.
+  void registerAttrib(int32_t) {}
 
   // The effective value bytes.
   unsigned char* value() const { return m_value; }
@@ -114,8 +112,6 @@ class Zelk__s1 : public ZelkDeclaration {
   std::vector<ZelkConstraints> m_bounds;
   Zelk__s6* m_region = nullptr;
   int32_t m_kind = 0;
-  uint32_t m_flags = 0;
-  uint32_t m_attributes = 0;
   // The signal's own initial value, kept when it is collapsed into another net (a port into
   // its actual): its drivers start with it. Empty for the signal whose net it is.
   std::vector<unsigned char> m_initial;
@@ -141,8 +137,9 @@ class Zelk__s2 {
   // The driver drives the whole signal / the elements first..last (offsets from the left).
   void __f5();
   void __f5(int32_t first, int32_t last);
-  // The process assigns the signal's elements one at a time.
-  void markAsBitDriven() { m_flags |= 1u; }
+  // The process assigns the signal's elements one at a time. Every driver keeps a waveform
+  // per element, so it keeps no mark.
+  void markAsBitDriven() {}
 
   unsigned char* valueBuffer() { return m_buffer.data(); }
 
@@ -227,7 +224,6 @@ class Zelk__s2 {
   int32_t m_pendingTimed = 0;            // elements with timed transactions
   uint32_t m_wholeSize = 0;              // bytes of the value once sized to the net, else 0
   int32_t m_deltaLo = INT32_MAX, m_deltaHi = -1;  // elements with a value in m_delta
-  uint32_t m_flags = 0;
   bool m_deltaQueued = false;
   bool m_quietByte = false;              // one byte, sized, nothing queued nor pending (noteQuiet)
   bool m_quietOnceApplied = false;       // the same once the queued transaction applies

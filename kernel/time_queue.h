@@ -4,16 +4,23 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 class Zelk__s2;
 class Zelk__s7;
 
-// A binary heap on the times. Entries due at the same time leave it in an order fixed by the
-// history of pushes and pops (that order decides in which order the nets of one time step change,
-// and so the order of their lines in a trace): the sift-up on push, and on pop the hole moved
-// down to a leaf along the earlier child (the right one on a tie) and the last entry sifted up
-// from there.
+// A binary heap on the times, the kernel's own code. Entries due at the same time leave it in
+// an order that is part of its contract: it decides in which order the nets of one time step
+// change, and so the order of their lines in a trace, which must not change from one build or
+// standard library to another. It is neither the order of the pushes nor any other simple
+// rule, but what these two loops make of the history of pushes and pops:
+// - push: the new entry sifts up past the parents due later than it (not past an equal one);
+// - pop: the hole left at the root moves down to a leaf along the earlier child, the right one
+//   on a tie, and the last entry sifts up from there.
+// These are the loops of libstdc++'s std::push_heap and std::pop_heap with a "later than"
+// comparison, so the order is that of the traces written before the queue had its own heap.
+// tests/kernel/time_queue_test.cpp pins it with a table of pushes and pops.
 class ZelkTimeQueue {
  public:
   // A driver or a process (tagged in the low bit) and its time.
@@ -25,6 +32,9 @@ class ZelkTimeQueue {
     Zelk__s2* driver() const { return reinterpret_cast<Zelk__s2*>(object); }
     Zelk__s7* process() const { return reinterpret_cast<Zelk__s7*>(object & ~uintptr_t(1)); }
   };
+  // Two words, copied as bytes: an entry is passed in two registers, and the sift loops move
+  // it with one pair of loads and stores, four entries to a cache line.
+  static_assert(sizeof(Entry) == 16 && std::is_trivially_copyable_v<Entry>);
   static Entry forDriver(int64_t time, Zelk__s2* d) { return {time, reinterpret_cast<uintptr_t>(d)}; }
   static Entry forProcess(int64_t time, Zelk__s7* p) { return {time, reinterpret_cast<uintptr_t>(p) | 1u}; }
 

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -100,6 +101,10 @@ class ZelkVcdTrace : public ZelkSimObserver {
     bool dirty = false;
     bool lastOfNet = false;
   };
+  // A prepared line is copied whole, 16 bytes at once whatever its length (tailLength): one
+  // vector move in the loop of a time step, which keeps room for it (kRoom). A code too long
+  // for it takes the General form.
+  static_assert(sizeof(Var::line) == 16);
   // Sets up a variable's form and prepared line.
   static void prepareForm(Var& var);
   struct Decl {            // one $var line
@@ -195,6 +200,7 @@ class ZelkVcdTrace : public ZelkSimObserver {
   // (m_stepAt), with the carry. m_nextStampTime is negative when there is none (no digits
   // kept, or past TIME'HIGH).
   static constexpr int32_t kStampEnd = 20;  // room for the 19 digits of any TIME, and a carry
+  static_assert(kStampEnd >= std::numeric_limits<int64_t>::digits10 + 1 + 1);
   char m_stamp[kStampEnd + 24] = {};        // 24 bytes copied from m_stampStart at once
   char* m_stampStart = m_stamp + kStampEnd;
   int64_t m_stampTime = -1;                 // none kept

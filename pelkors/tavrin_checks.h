@@ -36,7 +36,6 @@ class Pelkor_tavrin_tavrin_v_default_check : public Zelk__s7 {
   ZelkConstraints* convBounds = nullptr;   // bounds of the To_StdLogicVector results
   ZelkConstraints* sliceBounds = nullptr;    // bounds of the slices passed to Fb and compared
   ZelkConstraints* literalBounds = nullptr;  // bounds of the literals compared with, (0 to n - 1)
-  unsigned char single = 0;   // BOOLEAN: init41h_tmp(13 downto 12) = "11" (single-channel mode)
   unsigned char cond = 0;     // BOOLEAN: the condition of the check being made
 };
 

@@ -8,37 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "ieee/std_logic_1164.h"
-#include "ieee/std_logic_arith.h"
 #include "tests/ieee/std_logic_vector_test_util.h"
 
 using namespace slv_test;
 
 namespace {
 
-class StdLogicSignedTest : public testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    if (!IeeeStd_logic_1164) IeeeStd_logic_1164 = new Ieee_std_logic_1164(ZelkString("std_logic_1164"));
-    if (!IeeeStd_logic_arith) IeeeStd_logic_arith = new Ieee_std_logic_arith(ZelkString("std_logic_arith"));
-    if (!IeeeStd_logic_signed) IeeeStd_logic_signed = new Ieee_std_logic_signed(ZelkString("STD_LOGIC_SIGNED"));
-  }
-  // Every test starts as a run does: the once-per-run warning still due.
-  void SetUp() override { warning1 = 1; }
+constexpr char kSignedName[] = "STD_LOGIC_SIGNED";
+using StdLogicSignedTest = PackageTest<Ieee_std_logic_signed, &IeeeStd_logic_signed, kSignedName>;
 
-  Ieee_std_logic_signed* pkg() { return IeeeStd_logic_signed; }
-};
-
-TEST_F(StdLogicSignedTest, PackageRegion) {
-  EXPECT_STREQ(pkg()->declName(), "STD_LOGIC_SIGNED");
-  EXPECT_EQ(pkg()->unitName(), "STD_LOGIC_SIGNED");
-  EXPECT_TRUE(pkg()->isPackage());
-  ASSERT_NE(pkg()->lineTable(), nullptr);
-  EXPECT_EQ(pkg()->lineTable()->path, nullptr);
-  EXPECT_EQ(pkg()->lineTable()->lines, nullptr);
-  EXPECT_EQ(pkg()->Fg(3, 7), 7);
-  EXPECT_EQ(pkg()->Fg(-1, -4), -1);
-}
+TEST_F(StdLogicSignedTest, PackageRegion) { expectPackageRegion(); }
 
 // "=" (Equal221) and "/=" (notEqual245), the two operators the model uses.
 TEST_F(StdLogicSignedTest, EqualSignExtendsAndNotEqualIsItsNegation) {
@@ -180,26 +159,7 @@ TEST_F(StdLogicSignedTest, ConvIntegerOfAMetavalueIsZeroWithWarnings) {
   EXPECT_LT(out.find(kMetaWarning), out.find(kConvWarning));
 }
 
-// Array results: the elements of std_logic_arith, in the range of the package's range rule.
-struct ArrayCase {
-  const char* what;
-  std::function<unsigned char*(Ieee_std_logic_signed&, ZelkConstraints*)> call;
-  std::string expected;
-  ZelkConstraints bounds;
-};
-
-void checkArrayCases(Ieee_std_logic_signed& p, const std::vector<ArrayCase>& cases) {
-  for (const ArrayCase& c : cases) {
-    ZelkConstraints got(99, 99, Zelk::Ascending);
-    const unsigned char* v = c.call(p, &got);
-    EXPECT_EQ(text(v, got), c.expected) << c.what;
-    EXPECT_EQ(range(got), range(c.bounds)) << c.what;
-    EXPECT_EQ(got.length(), c.bounds.length()) << c.what;
-  }
-}
-
-ZelkConstraints downto(int32_t left, int32_t right) { return ZelkConstraints(left, right, Zelk::Descending); }
-ZelkConstraints to(int32_t left, int32_t right) { return ZelkConstraints(left, right, Zelk::Ascending); }
+using ArrayCase = slv_test::ArrayCase<Ieee_std_logic_signed>;
 
 TEST_F(StdLogicSignedTest, AdditionAndSubtraction) {
   const Vec a4("0001"), m1_4("1111"), b8("11111110"), one8("00000001"), zero4("0000"), m8("1000"),

@@ -1,10 +1,15 @@
-// Helpers of the STD_LOGIC_SIGNED and STD_LOGIC_UNSIGNED tests: vectors written as text, their
-// images, and the warning texts of std_logic_arith.
+// Helpers of the STD_LOGIC_SIGNED and STD_LOGIC_UNSIGNED tests: the fixture both share,
+// vectors written as text, their images, and the warning texts of std_logic_arith.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "ieee/std_logic_1164.h"
+#include "ieee/std_logic_arith.h"
 #include "kernel/zelk.h"
 
 namespace slv_test {
@@ -49,5 +54,58 @@ inline int count(const std::string& haystack, const std::string& needle) {
   for (std::size_t at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, at + 1)) ++n;
   return n;
 }
+
+// An array result of a package operator: the elements of std_logic_arith, in the range of the
+// package's range rule.
+template <typename Package>
+struct ArrayCase {
+  const char* what;
+  std::function<unsigned char*(Package&, ZelkConstraints*)> call;
+  std::string expected;
+  ZelkConstraints bounds;
+};
+
+template <typename Package>
+void checkArrayCases(Package& p, const std::vector<ArrayCase<Package>>& cases) {
+  for (const ArrayCase<Package>& c : cases) {
+    ZelkConstraints got(99, 99, Zelk::Ascending);
+    const unsigned char* v = c.call(p, &got);
+    EXPECT_EQ(text(v, got), c.expected) << c.what;
+    EXPECT_EQ(range(got), range(c.bounds)) << c.what;
+    EXPECT_EQ(got.length(), c.bounds.length()) << c.what;
+  }
+}
+
+inline ZelkConstraints downto(int32_t left, int32_t right) { return ZelkConstraints(left, right, Zelk::Descending); }
+inline ZelkConstraints to(int32_t left, int32_t right) { return ZelkConstraints(left, right, Zelk::Ascending); }
+
+// The fixture of a package that reads std_logic_arith: std_logic_1164, std_logic_arith and the
+// package `*global`, built once as `main` builds them, the package with the region name `name`.
+// Every test starts as a run does: the once-per-run warning still due.
+template <typename Package, Package** global, const char* name>
+class PackageTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!IeeeStd_logic_1164) IeeeStd_logic_1164 = new Ieee_std_logic_1164(ZelkString("std_logic_1164"));
+    if (!IeeeStd_logic_arith) IeeeStd_logic_arith = new Ieee_std_logic_arith(ZelkString("std_logic_arith"));
+    if (!*global) *global = new Package(ZelkString(name));
+  }
+  void SetUp() override { warning1 = 1; }
+
+  Package* pkg() { return *global; }
+
+  // The package object: a package region named as its unit, with an empty line-number table,
+  // and its function Fg, the larger of two INTEGERs.
+  void expectPackageRegion() {
+    EXPECT_STREQ(pkg()->declName(), name);
+    EXPECT_EQ(pkg()->unitName(), name);
+    EXPECT_TRUE(pkg()->isPackage());
+    ASSERT_NE(pkg()->lineTable(), nullptr);
+    EXPECT_EQ(pkg()->lineTable()->path, nullptr);
+    EXPECT_EQ(pkg()->lineTable()->lines, nullptr);
+    EXPECT_EQ(pkg()->Fg(3, 7), 7);
+    EXPECT_EQ(pkg()->Fg(-1, -4), -1);
+  }
+};
 
 }  // namespace slv_test

@@ -11,19 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "ieee/std_logic_1164.h"
 #include "ieee/vital_primitives.h"
-#include "ieee/vital_timing.h"
-#include "std/textio.h"
-#include "tests/kernel/design_fixture.h"
+#include "tests/ieee/vital_timing_test.h"
 
 namespace vitalvalues {
 
-// The packages that VITAL_Primitives reads, built once as `main` builds them.
+// The packages that VITAL_Primitives reads (those VITAL_Timing reads, and VITAL_Timing), then
+// VITAL_Primitives, built once as `main` builds them.
 inline Ieee_vital_primitives& prim() {
-  if (!IeeeStd_logic_1164) IeeeStd_logic_1164 = new Ieee_std_logic_1164(ZelkString("std_logic_1164"));
-  if (!StdTextio) StdTextio = new Std_textio(ZelkString("TEXTIO"));
-  if (!IeeeVital_timing) IeeeVital_timing = new Ieee_vital_timing(ZelkString("VITAL_Timing"));
+  vt::pkg();
   if (!IeeeVital_primitives) IeeeVital_primitives = new Ieee_vital_primitives(ZelkString("VITAL_Primitives"));
   return *IeeeVital_primitives;
 }
@@ -89,15 +85,9 @@ struct Table {
 };
 
 // One report: its severity (0 NOTE .. 3 FAILURE, 4 fatal) and its text.
-struct Report {
-  int severity;
-  std::string text;
-  bool operator==(const Report&) const = default;
-};
-inline std::ostream& operator<<(std::ostream& os, const Report& r) {
-  return os << "{" << r.severity << ", \"" << r.text << "\"}";
-}
-inline constexpr int kWarning = 1, kError = 2;
+using vt::Report;
+using vt::kWarning;
+using vt::kError;
 
 // The reports that f writes ("** <Severity>: <time>+<delta> <path>: <text>").
 template <typename F>

@@ -119,7 +119,7 @@ class VitalPath : public testdesign::Fixture {
   }
   // The process calling `body` at start and on each change of A.
   void onA(std::function<void(Proc&)> body) {
-    auto* p = process(":vital", [this, body](Proc& self) {
+    auto* p = process(":vital", [body](Proc& self) {
       body(self);
       self.arm();
     });

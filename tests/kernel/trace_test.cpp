@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "kernel/console.h"
@@ -464,6 +466,124 @@ TEST_F(TraceTimeTest, AValueBackToTheOneWrittenWritesNothing) {
   EXPECT_EQ(at50, (std::vector<std::string>{"1!", "b1 \"", "b1111 #"}));
   EXPECT_EQ(lines[lines.size() - 2], "#60000000");
   EXPECT_EQ(lines.back(), "0!");
+}
+
+// Signals of three kinds in turn, std_ulogic, INTEGER and std_ulogic_vector(7 downto 0), that
+// all change at every 10 ns step: signal i at step k holds value(i, k).
+struct WideDesign {
+  explicit WideDesign(int32_t n) {
+    top.addChild(&design);
+    for (int32_t i = 0; i < n; ++i) {
+      const std::string name = "s" + std::to_string(i);
+      if (i % 3 == 0) signals.emplace_back(name.c_str(), ZelkStdLogic::Std_ulogic, &design, Zelk::Internal, nullptr);
+      if (i % 3 == 1) signals.emplace_back(name.c_str(), ZelkStandardPkg::Integer, &design, Zelk::Internal, nullptr);
+      if (i % 3 == 2)
+        signals.emplace_back(name.c_str(), &logicVector, &byteBounds, &design, Zelk::Internal, nullptr, false);
+    }
+  }
+  // The value bytes of signal i at step k.
+  static std::vector<unsigned char> value(int32_t i, int32_t k) {
+    if (i % 3 == 0) return {static_cast<unsigned char>(2 + (i + k) % 2)};  // '0' / '1'
+    std::vector<unsigned char> bytes(i % 3 == 1 ? 4 : 8);
+    if (i % 3 == 1) zelkStore<int32_t>(bytes.data(), 100000 * k + i);
+    for (int32_t e = 0; i % 3 == 2 && e < 8; ++e) bytes[std::size_t(e)] = static_cast<unsigned char>((i + k + e) % 9);
+    return bytes;
+  }
+  // The same as the dump writes it.
+  static std::string text(int32_t i, int32_t k) {
+    if (i % 3 == 1) return std::to_string(100000 * k + i);  // compared as a number
+    std::string s;
+    for (unsigned char b : value(i, k)) s += "ux01zwlh-"[b];
+    return s;
+  }
+
+  ZelkArrayType logicVector{"std_ulogic_vector", "", ZelkStdLogic::Std_ulogic, ZelkStandardPkg::Natural};
+  ZelkConstraints byteBounds{7, 0, Zelk::Descending};
+  Zelk__s6 top{false, "_top", "_top", nullptr, nullptr, Zelk::ArchitectureBlock, 0};
+  Zelk__s6 design{false, "design", "design", "arch", nullptr, Zelk::ArchitectureBlock, 0};
+  std::deque<Zelk__s1> signals;
+};
+
+// Step k, at k * 10 ns: every signal of a WideDesign takes its value of step k.
+class WideStimulus : public Zelk__s7 {
+ public:
+  explicit WideStimulus(WideDesign& d) : Zelk__s7("trace_test.vhd", ":wide", &d.design) {
+    for (Zelk__s1& s : d.signals) {
+      m_drivers.push_back(new Zelk__s2(this, &s, nullptr));  // the kernel's from now on
+      m_drivers.back()->__f5();
+    }
+  }
+  void execute() override {
+    for (int32_t i = 0; i < int32_t(m_drivers.size()); ++i) {
+      const std::vector<unsigned char> bytes = WideDesign::value(i, m_step);
+      std::copy(bytes.begin(), bytes.end(), m_drivers[std::size_t(i)]->valueBuffer());
+      m_drivers[std::size_t(i)]->__f25();
+    }
+    ++m_step;
+    globalKernel.processWait(this, 10 * kNs);
+  }
+
+ private:
+  std::vector<Zelk__s2*> m_drivers;
+  int32_t m_step = 0;
+};
+
+// The lines of one time step take more than the trace's output buffer (64 KiB), so that it is
+// written out in the middle of every step, among lines of each form (one-character values,
+// INTEGERs and vectors): the dump reads back whole, every value at every step.
+TEST(TraceBufferTest, TimeStepsLongerThanTheBufferReadBackWhole) {
+  constexpr int32_t kSignals = 12000;
+  constexpr int32_t kSteps = 4;
+  const std::string path =
+      (std::filesystem::temp_directory_path() /
+       ("trace_buffer_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".vcd"))
+          .string();
+  ZelkSimulator& sim = ZelkSimulator::instance();
+  sim.clearForTests();
+  {
+    WideDesign design(kSignals);
+    WideStimulus stimulus(design);
+    globalDesign.addProcess(&stimulus, 255);
+    sim.setTop(&design.top);
+    ZelkVcdTrace trace;
+    std::string error;
+    ASSERT_TRUE(trace.open(path, error)) << error;
+    for (Zelk__s1& s : design.signals) trace.add(&s);
+    sim.initialize();
+    trace.start();
+    sim.runFor((kSteps - 1) * 10 * kNs);
+    trace.close();
+    EXPECT_TRUE(trace.failure().empty()) << trace.failure();
+    sim.clearForTests();  // before the process and the signals go
+  }
+  std::stringstream whole;
+  whole << std::ifstream(path).rdbuf();
+  const std::string dump = whole.str();
+  const std::size_t from = dump.find("\n#10000000\n"), to = dump.find("\n#20000000\n");
+  ASSERT_NE(from, std::string::npos);
+  ASSERT_NE(to, std::string::npos);
+  EXPECT_GT(to - from, std::size_t(64 * 1024)) << "the step at 10 ns is shorter than the buffer";
+
+  VcdFile vcd = readVcd(path);
+  std::filesystem::remove(path);
+  ASSERT_TRUE(vcd.ok) << vcd.error;
+  ASSERT_EQ(vcd.vars.size(), std::size_t(kSignals));
+  EXPECT_EQ(vcd.lastTime, (kSteps - 1) * 10 * kNs);
+  int failures = 0;
+  for (const VcdVar& v : vcd.vars) {  // "/design/s<i>", each with its changes in the order of time
+    const int32_t i = std::stoi(v.path.substr(std::string("/design/s").size()));
+    const auto& changes = vcd.changes[v.code];
+    ASSERT_EQ(changes.size(), std::size_t(1 + kSteps)) << v.path;  // its initial value, then each step
+    for (int32_t k = 0; k < kSteps && failures < 10; ++k) {
+      const auto& [time, read] = changes[std::size_t(1 + k)];
+      const std::string value = i % 3 == 1 ? std::to_string(vcdInteger(read, 32)) : read;
+      if (time != k * 10 * kNs || value != WideDesign::text(i, k)) {
+        ADD_FAILURE() << v.path << " at step " << k << ": " << read << " at " << time << ", not "
+                      << WideDesign::text(i, k);
+        ++failures;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -46,7 +46,19 @@ std::vector<int64_t> timesOf(const Monitor& m, const std::string& value) {
   return t;
 }
 
-class ConversionTest : public ProcessTest {};
+class ConversionTest : public ProcessTest {
+ protected:
+  // The model with its conversion processes conv_result_p and conv_count_p (and conv_acc_result_p
+  // for the averaging runs), the ADC stub and the ADC clock they run on.
+  void buildConverter(bool averaging) {
+    build();
+    add<Pelkor_tavrin_tavrin_v_conv_result_p>(":conv_result_p");
+    add<Pelkor_tavrin_tavrin_v_conv_count_p>(":conv_count_p");
+    if (averaging) add<Pelkor_tavrin_tavrin_v_conv_acc_result_p>(":conv_acc_result_p");
+    new AdcStub(model, 3);
+    new Clock(model, model->adcclk, 10 * kNs, kPeriod / 2);
+  }
+};
 
 // ---- The code of a finished conversion --------------------------------------------------------
 
@@ -154,11 +166,7 @@ class TimerTest : public ConversionTest {
  protected:
   // One conversion of `chan` after the reset ends at 25 ns, with the start-up lock released.
   void start(const char* chan, int32_t index, char firstCal) {
-    build();
-    add<Pelkor_tavrin_tavrin_v_conv_result_p>(":conv_result_p");
-    add<Pelkor_tavrin_tavrin_v_conv_count_p>(":conv_count_p");
-    new AdcStub(model, 3);
-    new Clock(model, model->adcclk, 10 * kNs, kPeriod / 2);
+    buildConverter(false);
     st = new Stimulus(model);
     st->at(0, model->rst_in, "1")
         .at(0, model->rst_lock, "0")
@@ -259,12 +267,7 @@ TEST_F(ConversionTest, AveragedResultIsTheSumDividedWithTheRemainderDropped) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
-    build();
-    add<Pelkor_tavrin_tavrin_v_conv_result_p>(":conv_result_p");
-    add<Pelkor_tavrin_tavrin_v_conv_count_p>(":conv_count_p");
-    add<Pelkor_tavrin_tavrin_v_conv_acc_result_p>(":conv_acc_result_p");
-    new AdcStub(model, 3);
-    new Clock(model, model->adcclk, 10 * kNs, kPeriod / 2);
+    buildConverter(true);
     // External channel codes are exact: code / 65536 V.
     std::vector<double> in;
     int64_t sum = 0;
@@ -314,12 +317,7 @@ TEST_F(ConversionTest, AveragedResultIsTheSumDividedWithTheRemainderDropped) {
 }
 
 TEST_F(ConversionTest, WithoutAveragingEveryConversionCompletesAResult) {
-  build();
-  add<Pelkor_tavrin_tavrin_v_conv_result_p>(":conv_result_p");
-  add<Pelkor_tavrin_tavrin_v_conv_count_p>(":conv_count_p");
-  add<Pelkor_tavrin_tavrin_v_conv_acc_result_p>(":conv_acc_result_p");
-  new AdcStub(model, 3);
-  new Clock(model, model->adcclk, 10 * kNs, kPeriod / 2);
+  buildConverter(true);
   new Sampler(model, {0.1, 0.2, 0.3, 0.4});
   Stimulus st(model);
   st.at(0, model->rst_lock, "0").at(0, model->curr_chan, "10000").at(0, model->curr_chan_index, intBytes(16));
@@ -334,12 +332,7 @@ TEST_F(ConversionTest, WithoutAveragingEveryConversionCompletesAResult) {
 }
 
 TEST_F(ConversionTest, StartUpLockSuppressesResultsAndClearsTheSums) {
-  build();
-  add<Pelkor_tavrin_tavrin_v_conv_result_p>(":conv_result_p");
-  add<Pelkor_tavrin_tavrin_v_conv_count_p>(":conv_count_p");
-  add<Pelkor_tavrin_tavrin_v_conv_acc_result_p>(":conv_acc_result_p");
-  new AdcStub(model, 3);
-  new Clock(model, model->adcclk, 10 * kNs, kPeriod / 2);
+  buildConverter(true);
   new Sampler(model, {0.1, 0.2, 0.3, 0.4, 0.5});
   Stimulus st(model);  // rst_lock keeps its initial '1'
   st.at(0, model->curr_chan, "10000").at(0, model->curr_chan_index, intBytes(16)).at(0, model->curr_avg_set, "01");
@@ -356,12 +349,7 @@ TEST_F(ConversionTest, StartUpLockSuppressesResultsAndClearsTheSums) {
 }
 
 TEST_F(ConversionTest, ResetClearsARunningAverage) {
-  build();
-  add<Pelkor_tavrin_tavrin_v_conv_result_p>(":conv_result_p");
-  add<Pelkor_tavrin_tavrin_v_conv_count_p>(":conv_count_p");
-  add<Pelkor_tavrin_tavrin_v_conv_acc_result_p>(":conv_acc_result_p");
-  new AdcStub(model, 3);
-  new Clock(model, model->adcclk, 10 * kNs, kPeriod / 2);
+  buildConverter(true);
   new Sampler(model, std::vector<double>(20, 0.25));
   Stimulus st(model);
   const int64_t resetAt = 3 * 26 * kPeriod + 5 * kNs;  // after three of the 16 samples

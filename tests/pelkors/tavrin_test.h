@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -101,19 +102,33 @@ class Stimulus : public Zelk__s7 {
   std::vector<Step> m_steps;
 };
 
-// Records every event of a signal: the time and the new value's literals.
-class Monitor : public Zelk__s7 {
+// Runs `onWake` whenever one of its signals has an event (not at initialisation).
+class Watcher : public Zelk__s7 {
  public:
-  Monitor(Zelk__s6* region, Zelk__s1& signal) : Zelk__s7("monitor.vhd", ":monitor", region), m_signal(signal) {
+  Watcher(Zelk__s6* region, std::vector<Zelk__s1*> signals, std::function<void()> onWake,
+          const char* label = ":watcher")
+      : Zelk__s7("watcher.vhd", label, region), m_onWake(std::move(onWake)) {
     m_wait.initialize(this);
-    signal.__f4(&m_wait);
+    for (Zelk__s1* s : signals) s->__f4(&m_wait);
     globalDesign.addProcess(this, 255);
   }
   void execute() override {
-    if (m_started) events.push_back({ZelkSimulator::instance().now(), text(m_signal)});
+    if (m_started) m_onWake();
     m_started = true;
     m_wait.setStatus(true);
   }
+
+ private:
+  std::function<void()> m_onWake;
+  ZelkWaitInfo m_wait;
+  bool m_started = false;
+};
+
+// Records every event of a signal: the time and the new value's literals.
+class Monitor : public Watcher {
+ public:
+  Monitor(Zelk__s6* region, Zelk__s1& signal)
+      : Watcher(region, {&signal}, [this, &signal] { record(signal); }, ":monitor") {}
   struct Event {
     int64_t time;
     std::string value;
@@ -122,9 +137,7 @@ class Monitor : public Zelk__s7 {
   std::vector<Event> events;
 
  private:
-  Zelk__s1& m_signal;
-  ZelkWaitInfo m_wait;
-  bool m_started = false;
+  void record(const Zelk__s1& signal) { events.push_back({ZelkSimulator::instance().now(), text(signal)}); }
 };
 
 inline std::ostream& operator<<(std::ostream& os, const Monitor::Event& e) {

@@ -41,7 +41,7 @@ TEST_F(VcdTest, RunWithVcdWritesEverySignalFromTimeZero) {
       found = found || v.path == s || v.path.rfind(s + ".", 0) == 0 || v.path.rfind(s + "(", 0) == 0;
     EXPECT_TRUE(found) << s;
   }
-  EXPECT_GE(empty, 7u) << "the packages without signals";
+  EXPECT_EQ(empty, 10u) << "the packages without signals: all but VCOMPONENTS";
   // Each variable has its value at time 0.
   for (const VcdVar& v : vcd.vars) EXPECT_FALSE(vcd.valueAt(v.path, 0).empty()) << v.path;
 

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -95,44 +94,11 @@ inline void collectSignalPaths(const Zelk__s6* region, std::vector<std::string>&
   for (const Zelk__s6* child : region->children()) collectSignalPaths(child, out);
 }
 
-// Runs `onWake` whenever one of its signals has an event (not at initialisation).
-class Watcher : public Zelk__s7 {
- public:
-  Watcher(Zelk__s6* region, std::vector<Zelk__s1*> signals, std::function<void()> onWake)
-      : Zelk__s7("watcher.vhd", ":watcher", region), m_onWake(std::move(onWake)) {
-    m_wait.initialize(this);
-    for (Zelk__s1* s : signals) s->__f4(&m_wait);
-    globalDesign.addProcess(this, 255);
-  }
-  void execute() override {
-    if (m_started) m_onWake();
-    m_started = true;
-    m_wait.setStatus(true);
-  }
-
- private:
-  std::function<void()> m_onWake;
-  ZelkWaitInfo m_wait;
-  bool m_started = false;
-};
-
-struct Event {
-  int64_t time;
-  std::string value;
-  bool operator==(const Event&) const = default;
-};
-inline std::ostream& operator<<(std::ostream& os, const Event& e) { return os << "{" << e.time << " fs, " << e.value << "}"; }
-
-// Records every event of a signal: the time and the new value's literals.
-class Monitor {
- public:
-  Monitor(Zelk__s6* region, Zelk__s1& signal)
-      : m_watcher(region, {&signal}, [this, &signal] { events.push_back({ZelkSimulator::instance().now(), text(signal)}); }) {}
-  std::vector<Event> events;
-
- private:
-  Watcher m_watcher;
-};
+// Processes of the model's tests: a Watcher runs a function whenever one of its signals has an
+// event, a Monitor records every event of a signal (its time and the new value's literals).
+using tavrin_test::Monitor;
+using tavrin_test::Watcher;
+using Event = Monitor::Event;
 
 inline ZelkSimulator& sim() { return ZelkSimulator::instance(); }
 // Runs until the absolute time `t`.
