@@ -1,6 +1,7 @@
 // The command line (ZelkKernel::getOptions) and the Tcl console (ZelkKernel::runTcl).
 #include "kernel/console.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <tcl.h>
 #include <unistd.h>
@@ -202,6 +203,22 @@ void installStdioChannel(std::FILE* file, const char* name, int which) {
   Tcl_SetStdChannel(chan, which);
 }
 
+// A standard descriptor (input, output, error) closed at start-up is held on /dev/null, opened
+// the other way (input for writing, output and error for reading): no file the design or the
+// trace opens takes its number, and reading or writing it still fails as on a closed one, so
+// that output to a closed standard output is lost output, reported as a full disk is.
+void holdStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free descriptor: this one, the ones below it being open by now.
+    int held = open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+    if (held >= 0 && held != fd) {
+      dup2(held, fd);
+      close(held);
+    }
+  }
+}
+
 bool isAll(const std::string& text) { return ZelkUtils::strcasecmp(text.c_str(), "all") == 0; }
 
 // A duration for run: a time ("200 us", "200us") that is not negative, and a run of it from now
@@ -209,7 +226,7 @@ bool isAll(const std::string& text) { return ZelkUtils::strcasecmp(text.c_str(),
 bool parseDuration(const std::string& text, int64_t& fs, std::string& error) {
   if (!ZelkParseTime(text, fs, error)) return false;
   if (fs < 0) {
-    error = "bad time \"" + text + "\": a run cannot go back in time";
+    error = "bad time " + ZelkQuoted(text) + ": a run cannot go back in time";
     return false;
   }
   if (fs > ZelkStandardPkg::MaxLongLong - ZelkSimulator::instance().now()) {
@@ -571,7 +588,7 @@ int Console::traceAdd(const std::string* pattern) {
     m_trace.add(s);
     ++matched;
   }
-  if (matched == 0) return setError("no signal matches \"" + *pattern + "\"");
+  if (matched == 0) return setError("no signal matches " + ZelkQuoted(*pattern));
   Tcl_ResetResult(m_interp);
   return TCL_OK;
 }
@@ -628,7 +645,7 @@ int Console::cmdStopLevel(int objc, Tcl_Obj* const objv[]) {
   int32_t level = 0;
   const char* text = Tcl_GetString(objv[1]);
   if (!ZelkConsole::parseStopLevel(text, level))
-    return setError(std::string("bad stop level \"") + text + "\": must be note, warning, error, failure or none");
+    return setError("bad stop level " + ZelkQuoted(text) + ": must be note, warning, error, failure or none");
   ZelkSimulator::instance().setStopLevel(level);
   return TCL_OK;
 }
@@ -780,23 +797,32 @@ void Console::parseOptions(int argc, char** argv) {
     const char* slash = std::strrchr(argv[0], '/');
     m_program = slash ? slash + 1 : argv[0];
   }
+  holdStandardDescriptors();
+  auto isOption = [](const std::string& a) {
+    return a == "-run" || a == "-tclbatch" || a == "-vcd" || a == "-stop-level" || a == "-i" || a == "-h" ||
+           a == "--help" || a == "--version";
+  };
   std::unordered_set<std::string> given;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
+    // An option's value; the next option in its place ("-vcd -run 1us") is a value missing.
     auto value = [&](const char* what) -> std::string {
-      if (i + 1 >= argc) usageError("option " + arg + " needs " + what);
+      if (i + 1 >= argc || isOption(argv[i + 1])) usageError("option " + arg + " needs " + what);
       return argv[++i];
     };
+    // The usage and the version are output like any other: lost, they give the exit code 1.
     if (arg == "-h" || arg == "--help") {
       std::printf(kUsage, m_program.c_str());
-      std::exit(0);
+      checkOutput();
+      std::exit(m_outputFailed ? 1 : 0);
     }
     if (arg == "--version") {
       std::printf("%s %s\n", m_program.c_str(), kVersion);
-      std::exit(0);
+      checkOutput();
+      std::exit(m_outputFailed ? 1 : 0);
     }
-    bool known = arg == "-run" || arg == "-tclbatch" || arg == "-vcd" || arg == "-stop-level" || arg == "-i";
-    if (!known) usageError("unknown option \"" + arg + "\"");
+    bool known = isOption(arg);
+    if (!known) usageError("unknown option " + ZelkQuoted(arg));
     if (!given.insert(arg).second) usageError("option " + arg + " is given twice");
     if (arg == "-run") {
       std::string text = value("a time (e.g. 200us) or all");
@@ -813,7 +839,7 @@ void Console::parseOptions(int argc, char** argv) {
     } else if (arg == "-tclbatch") {
       std::string file = value("a script file");
       if (std::FILE* f = std::fopen(file.c_str(), "r")) std::fclose(f);
-      else usageError("cannot read the script \"" + file + "\": " + std::strerror(errno));
+      else usageError("cannot read the script " + ZelkQuoted(file) + ": " + std::strerror(errno));
       m_actions.push_back({Action::Batch, file});
     } else if (arg == "-vcd") {
       m_vcdFile = value("a file name");
@@ -822,7 +848,7 @@ void Console::parseOptions(int argc, char** argv) {
       std::string text = value("a level");
       int32_t level = 0;
       if (!ZelkConsole::parseStopLevel(text, level))
-        usageError("bad stop level \"" + text + "\": must be note, warning, error, failure or none");
+        usageError("bad stop level " + ZelkQuoted(text) + ": must be note, warning, error, failure or none");
       ZelkSimulator::instance().setStopLevel(level);
     } else {
       m_interactive = true;
@@ -1006,7 +1032,7 @@ bool findSignalPart(const std::string& path, SignalPart& part, std::string& erro
     length = p.size();
   }
   if (!part.signal) {
-    error = "no signal \"" + path + "\" (signals lists them)";
+    error = "no signal " + ZelkQuoted(path) + " (signals lists them)";
     return false;
   }
   Zelk__s1* s = part.signal;
@@ -1015,7 +1041,7 @@ bool findSignalPart(const std::string& path, SignalPart& part, std::string& erro
   if (const auto* a = dynamic_cast<const ZelkBaseArrayType*>(s->type()); a && s->constraints())
     part.bounds.assign(s->constraints(), s->constraints() + (a->dimensions() > 0 ? a->dimensions() : 1));
   auto refuse = [&](const std::string& why) {
-    error = "bad name \"" + path + "\": " + why;
+    error = "bad name " + ZelkQuoted(path) + ": " + why;
     return false;
   };
   const std::string rest = path.substr(length);
@@ -1031,7 +1057,7 @@ bool findSignalPart(const std::string& path, SignalPart& part, std::string& erro
       const ZelkRecordType::Field* found = nullptr;
       for (const ZelkRecordType::Field& f : r->fields())
         if (ZelkUtils::strcasecmp(f.name.c_str(), field.c_str()) == 0) found = &f;
-      if (!found) return refuse(prefix + " has no field \"" + field + "\"");
+      if (!found) return refuse(prefix + " has no field " + ZelkQuoted(field));
       part.type = found->type;
       part.offset += found->offset;
       part.bounds.clear();
@@ -1063,7 +1089,7 @@ bool findSignalPart(const std::string& path, SignalPart& part, std::string& erro
       int32_t left = 0, right = 0;
       if (!parseIndex(inside.substr(0, at), left) ||
           !parseIndex(inside.substr(at + (descending ? 8 : 4)), right))
-        return refuse("bad slice (" + inside + ") of " + prefix);
+        return refuse("bad slice (" + ZelkShown(inside) + ") of " + prefix);
       if (dims != 1) return refuse(prefix + " has " + std::to_string(dims) + " dimensions: a slice needs one");
       if ((b[0].direction() == Zelk::Descending) != descending)
         return refuse(prefix + " is (" + rangeText(b[0]) + "): a slice of it goes " +
@@ -1082,7 +1108,7 @@ bool findSignalPart(const std::string& path, SignalPart& part, std::string& erro
       std::size_t comma = inside.find(',', from);
       int32_t v = 0;
       if (!parseIndex(inside.substr(from, comma == std::string::npos ? std::string::npos : comma - from), v))
-        return refuse("bad index (" + inside + ") of " + prefix);
+        return refuse("bad index (" + ZelkShown(inside) + ") of " + prefix);
       index.push_back(v);
       if (comma == std::string::npos) break;
       from = comma + 1;

@@ -16,9 +16,10 @@ constexpr const char* kStdOutput = "STD_OUTPUT";
 
 // Reads one line of `f` up to its end of line (LF, CR LF, or the end of the file for a last
 // line without one) and hands each character to `keep`, the CR of a CR LF excepted. Returns
-// the line's length, or -1 when the file was already at its end.
+// the line's length, -1 when the file was already at its end, or -2 when the line is longer
+// than `limit` characters (read up to there).
 template <typename Keep>
-int64_t readOneLine(std::FILE* f, Keep keep) {
+int64_t readOneLine(std::FILE* f, int64_t limit, Keep keep) {
   int c = std::getc(f);
   if (c == EOF) return -1;
   int64_t n = 0;
@@ -33,6 +34,7 @@ int64_t readOneLine(std::FILE* f, Keep keep) {
       pendingCR = true;
       continue;
     }
+    if (n >= limit) return -2;
     keep(static_cast<char>(c));
     ++n;
   }
@@ -86,6 +88,8 @@ int32_t ZelkFileVar::File_open(const char* externalName, int32_t openKind) {
   }
   m_external = externalName;
   m_mode = openKind;
+  m_linesRead = 0;
+  m_readEnded = false;
   return Zelk::OpenOk;
 }
 
@@ -102,14 +106,25 @@ void ZelkFileVar::File_close() {
   m_mode = Zelk::FileClosed;
 }
 
+template <typename Keep>
+int64_t ZelkFileVar::readLine(Keep keep) {
+  if (!m_file || m_mode != Zelk::FileRead || m_readEnded) return -1;
+  const int64_t n = readOneLine(m_file, kMaxLineLength, keep);
+  if (n >= 0) ++m_linesRead;
+  if (n != -2) return n;
+  m_readEnded = true;
+  zelkReport(ZelkSeverity::Failure, "line " + std::to_string(m_linesRead + 1) + " of file \"" + m_external +
+                                        "\" is longer than " + std::to_string(kMaxLineLength) +
+                                        " characters: the file is read no further");
+  return -1;
+}
+
 int32_t ZelkFileVar::ReadLine(char* buffer, int32_t size) {
   int32_t kept = 0;
-  int64_t n = -1;
-  if (m_file && m_mode == Zelk::FileRead) {
-    n = readOneLine(m_file, [&](char c) {
-      if (kept < size - 1) buffer[kept++] = c;
-    });
-  }
+  int64_t n = readLine([&](char c) {
+    if (kept < size - 1) buffer[kept++] = c;
+  });
+  if (n < 0) kept = 0;  // nothing read, or a line too long to be read
   if (size > 0) buffer[kept] = '\0';
   if (n > INT32_MAX) n = INT32_MAX;
   return int32_t(n);
@@ -117,8 +132,9 @@ int32_t ZelkFileVar::ReadLine(char* buffer, int32_t size) {
 
 bool ZelkFileVar::ReadLine(std::string& line) {
   line.clear();
-  if (!m_file || m_mode != Zelk::FileRead) return false;
-  return readOneLine(m_file, [&](char c) { line.push_back(c); }) >= 0;
+  const bool got = readLine([&](char c) { line.push_back(c); }) >= 0;
+  if (!got) line.clear();
+  return got;
 }
 
 void ZelkFileVar::WriteLine(const char* text, int32_t count) {
@@ -132,7 +148,7 @@ void ZelkFileVar::WriteLine(const char* text, int32_t count) {
 void ZelkFileVar::WriteLine(const char* text) { WriteLine(text, text ? int32_t(std::strlen(text)) : 0); }
 
 bool ZelkFileVar::Endfile() {
-  if (!m_file || m_mode != Zelk::FileRead) return true;
+  if (!m_file || m_mode != Zelk::FileRead || m_readEnded) return true;
   int c = std::getc(m_file);
   if (c == EOF) return true;
   std::ungetc(c, m_file);

@@ -32,12 +32,18 @@ class ZelkFileVar : public ZelkDeclaration {
   void File_close();
   bool isOpen() const { return m_file != nullptr; }
 
+  // The longest line read (64 MiB), far above any real text file's. A longer one (a line
+  // without end, such as /dev/zero's) is reported as a Failure naming the file and the line
+  // number, and the file is read no further: the read gives nothing, as at the end of the
+  // file, and Endfile is true from then on. Memory stays bounded.
+  static constexpr int64_t kMaxLineLength = int64_t(64) << 20;
+
   // Reads the next line without its end of line (LF, CR LF or a final unterminated line)
   // into `buffer` as NUL-terminated text of at most `size` - 1 characters, and returns the
   // line's full length (which may exceed what was kept), or -1 at the end of the file or when
   // the file is not open for reading. NUL bytes in the line are kept as read.
   int32_t ReadLine(char* buffer, int32_t size);
-  // Reads the next line whole into `line`; false at the end of the file.
+  // Reads the next line whole into `line`; false (and `line` empty) at the end of the file.
   bool ReadLine(std::string& line);
   // Writes `count` characters and an end of line.
   void WriteLine(const char* text, int32_t count);
@@ -55,6 +61,13 @@ class ZelkFileVar : public ZelkDeclaration {
   std::string m_external;
   int32_t m_mode = Zelk::FileClosed;
   bool m_standard = false;  // standard input or output: never closed
+  int64_t m_linesRead = 0;  // since the file was opened
+  bool m_readEnded = false; // a line longer than kMaxLineLength was met: read no further
+
+  // Reads one line of the file into `keep`, within kMaxLineLength; its length, or -1 when
+  // there is none.
+  template <typename Keep>
+  int64_t readLine(Keep keep);
 };
 
 class ZelkUtils {

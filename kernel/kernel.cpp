@@ -97,7 +97,7 @@ std::string ZelkFormatTime(int64_t fs) {
 
 bool ZelkParseTime(const std::string& text, int64_t& fs, std::string& error, const char* defaultUnit) {
   auto refuse = [&](const char* why) {
-    error = "bad time \"" + text + "\": " + why;
+    error = "bad time " + ZelkQuoted(text) + ": " + why;
     return false;
   };
   auto badForm = [&] {
@@ -140,6 +140,27 @@ bool ZelkParseTime(const std::string& text, int64_t& fs, std::string& error, con
   if (!scaleDecimal(digits, scale, unit->fs, magnitude)) return refuse("beyond the range of TIME");
   fs = negative ? -magnitude : magnitude;
   return true;
+}
+
+namespace {
+// The length of the start of `text` kept when it is cut: kShownLength bytes, less the bytes of
+// a UTF-8 character that would be cut in two.
+std::size_t shownPrefix(std::string_view text) {
+  std::size_t n = kShownLength;
+  while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+  return n;
+}
+std::string lengthNote(std::string_view text) { return " (" + std::to_string(text.size()) + " bytes)"; }
+}  // namespace
+
+std::string ZelkShown(std::string_view text) {
+  if (text.size() <= kShownLength) return std::string(text);
+  return std::string(text.substr(0, shownPrefix(text))) + "..." + lengthNote(text);
+}
+
+std::string ZelkQuoted(std::string_view text) {
+  if (text.size() <= kShownLength) return "\"" + std::string(text) + "\"";
+  return "\"" + std::string(text.substr(0, shownPrefix(text))) + "...\"" + lengthNote(text);
 }
 
 void ZelkKernel::emit(ZelkSeverity severity, const char* text, std::size_t length) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "kernel/base.h"
 #include "kernel/report.h"
@@ -91,6 +92,14 @@ std::string ZelkFormatTime(int64_t fs);
 // "200us"); a number alone is in `defaultUnit`. The value is rounded to the nearest fs. Any
 // other text is refused with one message in `error`: 'bad time "<text>": expected ...'.
 bool ZelkParseTime(const std::string& text, int64_t& fs, std::string& error, const char* defaultUnit = "ns");
+
+// A text the user gave (a name, a path, a time) as a message echoes it: whole up to
+// kShownLength bytes; a longer one cut there (at a character's start) with "..." and its
+// length, so that a huge argument does not flood the message: ZelkShown gives
+// 'aaaa... (1000000 bytes)', ZelkQuoted '"aaaa..." (1000000 bytes)' (short: '"text"').
+inline constexpr std::size_t kShownLength = 512;
+std::string ZelkShown(std::string_view text);
+std::string ZelkQuoted(std::string_view text);
 
 // Inline: every process's WAIT FOR goes straight to the simulator.
 inline void ZelkKernel::processWait(Zelk__s7* process, int64_t delay) {

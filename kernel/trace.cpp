@@ -1,5 +1,10 @@
 #include "kernel/trace.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <bit>
 #include <cerrno>
@@ -12,6 +17,7 @@
 
 #include "kernel/base.h"
 #include "kernel/files.h"
+#include "kernel/kernel.h"
 #include "kernel/memory.h"
 #include "kernel/net.h"
 #include "kernel/region.h"
@@ -138,16 +144,45 @@ void ZelkVcdTrace::put(const char* text, std::size_t n) {
   if (m_file && std::fwrite(text, 1, n, m_file) != n) fail(errno ? errno : EIO);
 }
 
+// A regular file is locked (flock, exclusive) before it is emptied, and stays locked while it
+// is open: a second program tracing into the same file is refused, and the first one's trace
+// stays whole. Other files (/dev/null, a pipe) are not locked, nor is a file on a file system
+// without locks.
+std::FILE* ZelkVcdTrace::openLocked(const std::string& path, std::string& error) {
+  auto refuse = [&](const char* why) -> std::FILE* {
+    error = "cannot open " + ZelkQuoted(path) + " for writing: " + why;
+    return nullptr;
+  };
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return refuse(std::strerror(errno));
+  struct stat st {};
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+      ::close(fd);
+      return refuse("another program is tracing into it");
+    }
+    if (ftruncate(fd, 0) != 0) {
+      const int e = errno;
+      ::close(fd);
+      return refuse(std::strerror(e));
+    }
+  }
+  std::FILE* f = fdopen(fd, "w");
+  if (!f) {
+    const int e = errno;
+    ::close(fd);
+    return refuse(std::strerror(e));
+  }
+  return f;
+}
+
 bool ZelkVcdTrace::open(const std::string& path, std::string& error) {
   if (m_file) {
     error = "a trace is already open (" + m_path + ")";
     return false;
   }
-  std::FILE* f = std::fopen(path.c_str(), "w");
-  if (!f) {
-    error = "cannot open \"" + path + "\" for writing: " + std::strerror(errno);
-    return false;
-  }
+  std::FILE* f = openLocked(path, error);
+  if (!f) return false;
   m_file = f;
   m_path = path;
   m_failure.clear();
@@ -294,6 +329,11 @@ void ZelkVcdTrace::start() {
   std::unordered_map<const void*, std::size_t> byKey;
   std::vector<std::vector<std::size_t>> netVars;  // per net, its variables in m_vars
   std::vector<Part> parts;
+  // A part of a net already traced under the same name in the same scope (an element, then a
+  // slice holding it) is declared once: each variable's first declaration, by its index in
+  // m_vars, and the later ones by scope, variable and name.
+  std::vector<std::size_t> firstDecl;
+  std::unordered_set<std::string> laterDecls;
   const Zelk__s6* scopeRegion = nullptr;
   for (const ZelkConsole::SignalPart& item : m_items) {
     Zelk__s1* s = item.signal;
@@ -340,15 +380,24 @@ void ZelkVcdTrace::start() {
           const Var& v = m_vars[known];
           if (v.encoding == p.encoding && v.offset == p.offset && v.elements == p.elements) vi = known;
         }
-      if (vi == SIZE_MAX) {
+      const bool shared = vi != SIZE_MAX;
+      if (!shared) {
         vi = m_vars.size();
         m_vars.push_back({nextCode(), p.encoding, p.offset, p.elements, std::string()});
         prepareForm(m_vars.back());
         netVars[ni].push_back(vi);
+        firstDecl.push_back(m_decls.size());
       }
       if (!p.range.empty()) {
         p.name += ' ';
         p.name += p.range;
+      }
+      if (shared) {
+        // A region met again after another one has a second entry in m_declScopes.
+        const Decl& first = m_decls[firstDecl[vi]];
+        const std::string& path = m_declScopes[scope];
+        if (first.name == p.name && m_declScopes[first.scope] == path) continue;
+        if (!laterDecls.insert(std::to_string(vi) + ' ' + path + ' ' + p.name).second) continue;
       }
       Decl d{scope, std::move(p.name), std::move(p.comment), vi, 1, "wire"};
       switch (p.encoding) {

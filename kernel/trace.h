@@ -38,8 +38,9 @@ class ZelkVcdTrace : public ZelkSimObserver {
   ZelkVcdTrace& operator=(const ZelkVcdTrace&) = delete;
   ~ZelkVcdTrace() override;
 
-  // Opens (creates or truncates) the file. False with `error` set when it cannot be opened
-  // or a trace is already open.
+  // Opens (creates or truncates) the file, locked against other programs' traces. False with
+  // `error` set when it cannot be opened, another program traces into it, or a trace is
+  // already open.
   bool open(const std::string& path, std::string& error);
   bool isOpen() const { return m_file != nullptr; }
   const std::string& fileName() const { return m_path; }
@@ -129,6 +130,8 @@ class ZelkVcdTrace : public ZelkSimObserver {
     Var* end = nullptr;
   };
 
+  // The file opened for writing and emptied, under its lock; null with `error` set.
+  static std::FILE* openLocked(const std::string& path, std::string& error);
   void cutIntoParts(const ZelkType* type, const ZelkConstraints* bounds, int32_t offset, const std::string& name,
                     std::vector<Part>& parts);
   std::string nextCode();

@@ -142,6 +142,34 @@ TEST_F(FilesTest, OpenStatuses) {
   EXPECT_EQ(readRaw(p), "");
 }
 
+// A line without end is read up to the limit: a Failure names the file and the line, and the
+// file is read no further (until it is opened again).
+TEST_F(FilesTest, ALineBeyondTheLimitEndsTheReading) {
+  ZelkFileVar f("F", &textType, "/dev/zero", Zelk::FileRead);
+  ASSERT_TRUE(f.isOpen());
+  EXPECT_FALSE(f.Endfile());
+  char buffer[8] = "xxxxxxx";
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(f.ReadLine(buffer, sizeof buffer), -1);
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out.rfind("** Failure: ", 0), 0u) << out;
+  EXPECT_NE(out.find(": line 1 of file \"/dev/zero\" is longer than 67108864 characters: the file is read no "
+                     "further\n"),
+            std::string::npos)
+      << out;
+  EXPECT_STREQ(buffer, "");
+  EXPECT_TRUE(f.Endfile());
+  std::string line = "x";
+  EXPECT_FALSE(f.ReadLine(line));
+  EXPECT_EQ(line, "");
+  f.File_close();
+  std::string p = path("after.txt");
+  writeRaw(p, "after\n");
+  ASSERT_EQ(f.File_open(p.c_str(), Zelk::FileRead), Zelk::OpenOk);
+  ASSERT_TRUE(f.ReadLine(line));
+  EXPECT_EQ(line, "after");
+}
+
 TEST_F(FilesTest, ADeclarationThatCannotOpenIsReported) {
   testing::internal::CaptureStdout();
   ZelkFileVar f("RESULTS", &textType, path("no_dir/results.txt").c_str(), Zelk::FileWrite);

@@ -96,6 +96,24 @@ TEST_F(ConsoleTest, BadCommandsAreTclErrorsAndReadingGoesOn) {
   }
 }
 
+// A huge name is echoed cut, with its length: the errors stay short.
+TEST_F(ConsoleTest, AHugeNameIsEchoedCutWithItsLength) {
+  const std::string name = "/" + std::string(1000000, 'a');
+  const std::string shown = "\"/" + std::string(511, 'a') + "...\" (1000001 bytes)";
+  ExeResult r = run({}, "value " + name + "\ntrace open " + name + "\nrun " + name + "\ntrace open t.vcd\n"
+                        "trace add " + name + "*\nvalue /tavrin_test/vccaux(" + name.substr(1) + ")\n");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(lines(r.err),
+            (std::vector<std::string>{
+                "error: no signal " + shown + " (signals lists them)",
+                "error: cannot open " + shown + " for writing: File name too long",
+                "error: bad time " + shown + ": expected a number and one of the units fs ps ns us ms sec min hr",
+                "error: no signal matches \"/" + std::string(511, 'a') + "...\" (1000002 bytes)",
+                "error: bad name \"/tavrin_test/vccaux(" + std::string(492, 'a') + "...\" (1000021 bytes): bad index (" +
+                    std::string(512, 'a') + "... (1000000 bytes)) of vccaux",
+            }));
+}
+
 // quit, and Tcl's exit, which is the same command: the trace is closed whole.
 TEST_F(ConsoleTest, QuitEndsAtOnceWithItsCode) {
   struct Case {

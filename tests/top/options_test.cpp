@@ -62,12 +62,18 @@ TEST_F(OptionsTest, HelpAndVersionExitWithZero) {
   ExeResult v = run({"--version"});
   EXPECT_EQ(v.code, 0);
   EXPECT_TRUE(contains(v.out, "0.1.0")) << v.out;
+  // Into a full disk they are lost output, as any other.
+  for (const char* opt : {"-h", "--version"}) {
+    ExeResult full = runProgram(m_exe, {opt}, "", {}, {}, "/dev/full");
+    EXPECT_EQ(full.code, 1) << opt;
+    EXPECT_EQ(full.err, "error: cannot write standard output: No space left on device\n") << opt;
+  }
 }
 
 TEST_F(OptionsTest, BadCommandLinesPrintTheUsageAndExitWithTwo) {
   struct Case {
     std::vector<std::string> args;
-    const char* message;
+    std::string message;
   };
   for (const Case& c : std::vector<Case>{
            {{"-bogus"}, "unknown option \"-bogus\""},
@@ -84,11 +90,16 @@ TEST_F(OptionsTest, BadCommandLinesPrintTheUsageAndExitWithTwo) {
            {{"-tclbatch"}, "option -tclbatch needs"},
            {{"-tclbatch", "no-such-script.tcl"}, "cannot read the script \"no-such-script.tcl\""},
            {{"-vcd"}, "option -vcd needs"},
+           // An option where a value is due is a value missing.
+           {{"-vcd", "-run", "1us"}, "option -vcd needs a file name"},
+           {{"-tclbatch", "-i"}, "option -tclbatch needs a script file"},
+           // A huge argument is echoed cut, with its length.
+           {{std::string(100000, 'x')}, "unknown option \"" + std::string(512, 'x') + "...\" (100000 bytes)\n"},
            {{"-stop-level"}, "option -stop-level needs"},
            {{"-stop-level", "loud"}, "bad stop level \"loud\""},
            {{"-run", "1 us", "-i", "--nothing"}, "unknown option \"--nothing\""},
        }) {
-    SCOPED_TRACE(c.args[0]);
+    SCOPED_TRACE(c.args[0].substr(0, 20));
     ExeResult r = run(c.args, "puts ran\n");
     EXPECT_EQ(r.code, 2);
     EXPECT_TRUE(contains(r.err, c.message)) << r.err;

@@ -69,11 +69,13 @@ class ExeTest : public ::testing::Test {
     return runProgram(m_exe, args, input, during);
   }
 
-  // The same for any executable, with `environment` ("NAME=value") added, and standard output
-  // into `output` instead of a file of the scratch directory when it is given.
+  // The same for any executable, with `environment` ("NAME=value") added, standard output
+  // into `output` instead of a file of the scratch directory when it is given, and the standard
+  // descriptors `closed` (0, 1, 2) closed.
   ExeResult runProgram(const std::string& exe, const std::vector<std::string>& args, const std::string& input = "",
                        const std::function<void(pid_t)>& during = {},
-                       const std::vector<std::string>& environment = {}, const std::string& output = "") {
+                       const std::vector<std::string>& environment = {}, const std::string& output = "",
+                       const std::vector<int>& closed = {}) {
     writeFile(path(".stdin"), input);
     std::filesystem::remove(path(".stdout"));
     std::vector<char*> childArgv = argv(exe, args);
@@ -89,6 +91,7 @@ class ExeTest : public ::testing::Test {
       dup2(in, 0);
       dup2(out, 1);
       dup2(err, 2);
+      for (int fd : closed) close(fd);
       execv(exe.c_str(), childArgv.data());
       _exit(127);
     }

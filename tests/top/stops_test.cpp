@@ -14,9 +14,9 @@ namespace {
 
 using StopsTest = ExeTest;
 
-// What the model reads: the sample stimulus, or one without the TIME column (the model reports a
-// Failure at 0 fs).
-enum class Stimulus { Sample, NoTimeColumn };
+// What the model reads: the sample stimulus, one without the TIME column (the model reports a
+// Failure at 0 fs), a line without end (/dev/zero), or the sample after a comment line of 1 MB.
+enum class Stimulus { Sample, NoTimeColumn, Endless, LongLine };
 
 struct Case {
   const char* name;
@@ -96,6 +96,17 @@ const Case kCases[] = {
     {"exception", "exception", Stimulus::Sample, {"-run", "1us"}, "", 1,
      {"** Fatal: 10 ns+0: unexpected failure: the fault test's exception\n"}, {"stopped"}, ""},
     {"no fault", "", Stimulus::Sample, {"-run", "1us"}, "", 0, {}, {"stopped", "**"}, ""},
+    // A line without end is read up to 64 MiB: a Failure names the file and the line, which is
+    // read no further; the model goes on without it.
+    {"line without end", nullptr, Stimulus::Endless, {"-run", "1us"}, "", 1,
+     {"** Failure: 0 fs+0 /tavrin_test/UUT/my_tavrin/:READFILE_P: line 1 of file \"vccaux_alarm.txt\" is longer "
+      "than 67108864 characters: the file is read no further\n",
+      "stopped at 0 fs: Failure report (stop level failure)\n"},
+     {},
+     ""},
+    {"line without end, no stop", nullptr, Stimulus::Endless, {"-stop-level", "none"}, "run 1 us\nputs T=[now]\n", 0,
+     {"** Failure: 0 fs+0 /tavrin_test/UUT/my_tavrin/:READFILE_P: line 1 of", "T=1 us\n"}, {"stopped"}, ""},
+    {"1 MB line", nullptr, Stimulus::LongLine, {"-run", "1us"}, "", 0, {}, {"stopped", "**"}, ""},
 };
 
 TEST_F(StopsTest, StopsErrorsAndExitCodes) {
@@ -103,8 +114,13 @@ TEST_F(StopsTest, StopsErrorsAndExitCodes) {
   ASSERT_FALSE(sample.empty());
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    writeFile(path("vccaux_alarm.txt"),
-              c.stimulus == Stimulus::Sample ? sample : "TEMP VCCINT VCCAUX\n0 25.0 1.0 2.5\n");
+    std::filesystem::remove(path("vccaux_alarm.txt"));
+    switch (c.stimulus) {
+      case Stimulus::Sample: writeFile(path("vccaux_alarm.txt"), sample); break;
+      case Stimulus::NoTimeColumn: writeFile(path("vccaux_alarm.txt"), "TEMP VCCINT VCCAUX\n0 25.0 1.0 2.5\n"); break;
+      case Stimulus::Endless: std::filesystem::create_symlink("/dev/zero", path("vccaux_alarm.txt")); break;
+      case Stimulus::LongLine: writeFile(path("vccaux_alarm.txt"), "// " + std::string(1 << 20, 'x') + "\n" + sample); break;
+    }
     std::string input = c.input;
     bool batch = !c.args.empty() && c.args[0] == "-tclbatch";
     if (batch) writeFile(path("s.tcl"), input);

@@ -170,6 +170,78 @@ TEST_F(VcdTest, TraceAddTakesElementAndSliceNames) {
                         extend(vcd.valueAt(slice->path, 30 * kUs), 10));
 }
 
+// A part traced twice is declared once in its scope: an element and then a slice holding it
+// (another region's signal added between them), a whole signal added twice.
+TEST_F(VcdTest, APartTracedTwiceIsDeclaredOnce) {
+  ExeResult r = run({"-stop-level", "none"}, "trace open d.vcd\n"
+                                             "trace add /tavrin_test/UUT/my_tavrin/dr_sram(64)\n"
+                                             "trace add /tavrin_test/clk\n"
+                                             "trace add {/tavrin_test/UUT/my_tavrin/dr_sram(64 to 66)}\n"
+                                             "trace add /tavrin_test/clk\n"
+                                             "run 100 ns\ntrace close\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  VcdFile vcd = readVcd(path("d.vcd").string());
+  ASSERT_TRUE(vcd.ok) << vcd.error;
+  std::vector<std::string> paths;
+  for (const VcdVar& v : vcd.vars) paths.push_back(v.path);
+  std::sort(paths.begin(), paths.end());
+  EXPECT_EQ(paths, (std::vector<std::string>{"/tavrin_test/UUT/my_tavrin/dr_sram(64)",
+                                             "/tavrin_test/UUT/my_tavrin/dr_sram(65)",
+                                             "/tavrin_test/UUT/my_tavrin/dr_sram(66)", "/tavrin_test/clk"}));
+}
+
+// Two programs tracing into one file: the second refuses before it simulates, naming the file
+// (trace open in its console: a Tcl error), and the first one's trace stays whole. Once closed,
+// the file is free again.
+TEST_F(VcdTest, ASecondProgramTracingIntoTheSameFileIsRefused) {
+  const std::string refused = "cannot open \"s.vcd\" for writing: another program is tracing into it";
+  TerminalSession first(m_exe, m_dir, {"-vcd", "s.vcd", "-stop-level", "none"});
+  ASSERT_TRUE(first.expect("tavrin> "));  // the trace is open
+  ExeResult second = run({"-vcd", "s.vcd", "-run", "1us"});
+  EXPECT_EQ(second.code, 1);
+  EXPECT_EQ(second.err, "error: " + refused + "\n");
+  EXPECT_EQ(second.out, "");
+  ExeResult console = run({}, "puts [catch {trace open s.vcd} e]$e\n");
+  EXPECT_EQ(console.code, 0) << console.err;
+  EXPECT_EQ(console.out, "1" + refused + "\n");
+  first.send("run 1 us\nquit\n");
+  ExeResult r = first.finish();
+  EXPECT_EQ(r.code, 0) << r.out;
+  VcdFile vcd = readVcd(path("s.vcd").string());
+  ASSERT_TRUE(vcd.ok) << vcd.error;
+  EXPECT_EQ(vcd.lastTime, 1 * kUs);
+  ExeResult after = run({"-vcd", "s.vcd", "-run", "2us", "-stop-level", "none"});
+  EXPECT_EQ(after.code, 0) << after.err;
+  EXPECT_EQ(readVcd(path("s.vcd").string()).lastTime, 2 * kUs);
+}
+
+// A standard descriptor closed at start-up is taken by no file the program opens: the design's
+// results.txt stays empty and the trace whole. Output to a closed standard output is lost
+// output: the exit code 1, said on standard error when it is open.
+TEST_F(VcdTest, ClosedStandardDescriptorsAreTakenByNoFile) {
+  writeFile(path("s.tcl"), "run 1 us\nputs hello\n");
+  struct Case {
+    std::vector<int> closed;
+    int code;
+    const char* err;  // on standard error, among other lines
+  };
+  for (const Case& c : std::vector<Case>{{{1}, 1, "error: cannot write standard output: Bad file descriptor\n"},
+                                         {{0, 1, 2}, 1, ""},
+                                         {{0}, 0, ""}}) {
+    SCOPED_TRACE(c.closed.size());
+    std::filesystem::remove(path("results.txt"));
+    ExeResult r = runProgram(m_exe, {"-tclbatch", "s.tcl", "-vcd", "out.vcd", "-stop-level", "none"}, "", {}, {}, "",
+                             c.closed);
+    EXPECT_EQ(r.code, c.code) << r.err;
+    EXPECT_TRUE(contains(r.err, c.err)) << r.err;
+    EXPECT_TRUE(std::filesystem::exists(path("results.txt")));
+    EXPECT_EQ(readFile(path("results.txt")), "");
+    VcdFile vcd = readVcd(path("out.vcd").string());
+    ASSERT_TRUE(vcd.ok) << vcd.error;
+    EXPECT_EQ(vcd.lastTime, 1 * kUs);
+  }
+}
+
 // A trace or a standard output that cannot be written (a full disk) is reported with the file
 // and the reason, and the exit code is 1.
 TEST_F(VcdTest, UnwritableTraceOrOutputEndsWithCodeOne) {
