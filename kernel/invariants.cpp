@@ -248,7 +248,7 @@ void ZelkInvariants::afterCycle(const ZelkSimulator& sim) {
 
     // The summary of the hints, unless marked for a recomputation; what it reads of others, and
     // whether they hold a value of their sets, unless marked for a test.
-    if (net.quiet && !net.quiet->stale) checkSummary(check, sim, net);
+    if (net.quiet && !net.quiet->stale) checkSummary(check, net);
   }
 
   // Processes and their wait records.
@@ -313,7 +313,7 @@ void ZelkInvariants::beforeRun(const ZelkSimulator& sim) {
 // record has no hints or hinted processes have had timed waits), and for each other signal the
 // hints read, the values at which one resumes; and, unless marked for a test, whether those
 // signals hold such a value. The nets of those signals tell the summary of their events.
-void ZelkInvariants::checkSummary(const ZelkInvariantFailure& check, const ZelkSimulator& sim, const ZelkNet& net) {
+void ZelkInvariants::checkSummary(const ZelkInvariantFailure& check, const ZelkNet& net) {
   const ZelkQuietValues& q = *net.quiet;
   const auto who = [&] { return netName(net) + ": its summary of hints"; };
   const unsigned char* self = net.value.size() == 1 ? net.value.data() : nullptr;

@@ -21,7 +21,7 @@ class ZelkInvariants {
  private:
   // Whether the check runs after this cycle.
   static bool due(const ZelkSimulator& sim);
-  static void checkSummary(const ZelkInvariantFailure& check, const ZelkSimulator& sim, const ZelkNet& net);
+  static void checkSummary(const ZelkInvariantFailure& check, const ZelkNet& net);
 };
 
 #ifdef ZELK_CHECKED
