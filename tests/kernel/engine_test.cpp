@@ -543,7 +543,37 @@ TEST_F(Engine, EventIsTrueOnlyInTheCycleOfTheChange) {
 
 namespace {
 
-class Cycle : public Engine {};
+class Cycle : public Engine {
+ protected:
+  // A process that toggles clk every 5 ns from 5 ns on, up to `until`.
+  Proc* toggleEvery5ns(Zelk__s1& clk, int64_t until = INT64_MAX) {
+    auto driver = std::make_shared<Zelk__s2*>(nullptr);
+    Proc* gen = process(":gen", [this, &clk, driver, until](Proc& self) {
+      if (sim().now() > 0) {
+        (*driver)->valueBuffer()[0] = at(clk) == L0 ? L1 : L0;
+        (*driver)->__f25();
+      }
+      if (sim().now() < until) self.waitFor(5 * ns);
+    });
+    *driver = gen->drive(clk);
+    return gen;
+  }
+  // A process that records the times (in ns) it resumes at: on clk, hinted to its rising edges,
+  // and with rst also on rst, hinted to rst = '1'.
+  Proc* hintedRecorder(std::vector<int64_t>& times, Zelk__s1& clk, Zelk__s1* rst) {
+    Proc* p = process(":hinted", [this, &times](Proc& self) {
+      if (self.resumeState++ > 0) times.push_back(sim().now() / ns);
+      self.arm();
+    });
+    clk.__f4(&p->waits[0]);
+    if (rst) {
+      rst->__f4(&p->waits[0]);
+      p->waits[0].resumesOnlyIf(*rst, {L1});
+    }
+    p->waits[0].resumesOnlyIf(clk, {L1, H});
+    return p;
+  }
+};
 
 // Two processes that wake each other through zero-delay assignments forever.
 TEST_F(Cycle, AZeroDelayLoopEndsAtTheDeltaLimit) {
@@ -630,29 +660,10 @@ TEST_F(Cycle, IgnoredResumeHintsLetEveryEventResume) {
   sim().ignoreResumeHints(true);
   Zelk__s1 clk("clk", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
   Zelk__s1 rst("rst", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
-  Zelk__s2* dc = nullptr;
-  auto* gen = process(":gen", [&](Proc& self) {
-    if (sim().now() > 0) {
-      dc->valueBuffer()[0] = at(clk) == L0 ? L1 : L0;
-      dc->__f25();
-    }
-    if (sim().now() < 20 * ns) self.waitFor(5 * ns);
-  });
-  dc = gen->drive(clk);
+  toggleEvery5ns(clk, 20 * ns);
   // One process on rst and clk alone, then four on clk, each hinted to act on rising edges only.
   std::vector<std::vector<int64_t>> resumed(5);
-  for (std::size_t k = 0; k < resumed.size(); ++k) {
-    auto* p = process(":hinted", [&, k](Proc& self) {
-      if (self.resumeState++ > 0) resumed[k].push_back(sim().now() / ns);
-      self.arm();
-    });
-    clk.__f4(&p->waits[0]);
-    if (k == 0) {
-      rst.__f4(&p->waits[0]);
-      p->waits[0].resumesOnlyIf(rst, {L1});
-    }
-    p->waits[0].resumesOnlyIf(clk, {L1, H});
-  }
+  for (std::size_t k = 0; k < resumed.size(); ++k) hintedRecorder(resumed[k], clk, k == 0 ? &rst : nullptr);
   sim().runFor(30 * ns);
   for (const auto& times : resumed) EXPECT_EQ(times, (std::vector<int64_t>{5, 10, 15, 20}));
 }
@@ -763,18 +774,7 @@ TEST_F(Cycle, AResetSetBetweenClockEdgesResumesItsProcessAtTheNextEdge) {
   dr = gen->drive(rst);
   // if rst = '1' then ... elsif rising_edge(clk) then ... end if; and two rising_edge(clk).
   std::vector<std::vector<int64_t>> resumed(3);
-  for (int k = 0; k < 3; ++k) {
-    auto* p = process(":p", [&, k](Proc& self) {
-      if (self.resumeState++ > 0) resumed[std::size_t(k)].push_back(sim().now() / ns);
-      self.arm();
-    });
-    clk.__f4(&p->waits[0]);
-    if (k == 0) {
-      rst.__f4(&p->waits[0]);
-      p->waits[0].resumesOnlyIf(rst, {L1});
-    }
-    p->waits[0].resumesOnlyIf(clk, {L1, H});
-  }
+  for (std::size_t k = 0; k < resumed.size(); ++k) hintedRecorder(resumed[k], clk, k == 0 ? &rst : nullptr);
   sim().runFor(40 * ns);
   EXPECT_EQ(resumed[0], (std::vector<int64_t>{5, 12, 15, 20, 25, 30}));
   EXPECT_EQ(resumed[1], (std::vector<int64_t>{5, 15, 25}));
@@ -785,15 +785,7 @@ TEST_F(Cycle, AResetSetBetweenClockEdgesResumesItsProcessAtTheNextEdge) {
 // clock with other hinted processes whose hints all fail.
 TEST_F(Cycle, AHintedWaitWithATimeoutResumesAtEveryEventBesideOtherHintedOnes) {
   Zelk__s1 clk("clk", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
-  Zelk__s2* dc = nullptr;
-  auto* gen = process(":gen", [&](Proc& self) {
-    if (sim().now() > 0) {
-      dc->valueBuffer()[0] = at(clk) == L0 ? L1 : L0;
-      dc->__f25();
-    }
-    if (sim().now() < 40 * ns) self.waitFor(5 * ns);
-  });
-  dc = gen->drive(clk);
+  toggleEvery5ns(clk, 40 * ns);
   std::vector<std::vector<int64_t>> resumed(3);
   for (int k = 0; k < 3; ++k) {
     auto* p = process(k == 0 ? ":timed" : ":rising", [&, k](Proc& self) {
@@ -923,15 +915,7 @@ TEST_F(Cycle, AResumeHintOnAPortFollowsItsActual) {
   port.__f4(&p->waits[0]);
   p->waits[0].resumesOnlyIf(port, {L1});
   child.connectSig("P", &clk, nullptr, nullptr);
-  Zelk__s2* dc = nullptr;
-  auto* gen = process(":gen", [&](Proc& self) {
-    if (sim().now() > 0) {
-      dc->valueBuffer()[0] = at(clk) == L0 ? L1 : L0;
-      dc->__f25();
-    }
-    self.waitFor(5 * ns);
-  });
-  dc = gen->drive(clk);
+  toggleEvery5ns(clk);
   sim().runFor(30 * ns);
   EXPECT_EQ(resumed, (std::vector<int64_t>{5, 15, 25}));
 }
