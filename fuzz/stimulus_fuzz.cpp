@@ -75,8 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const ZelkError&) {
     // a failed run-time check ends the run: that is a report, not a fault
   }
-  sim.clearForTests();  // frees the nets and the drivers
-  delete reader;
+  sim.clearForTests();  // frees the nets, the drivers and the reader
   delete model;
   delete PelkorVcomponents;
   PelkorVcomponents = nullptr;

@@ -26,12 +26,10 @@ struct ElementArray {
   Zelk__s4* object;
 };
 
-// A new variable object of an anonymous subtype of `base` with the test vector's bounds,
+// A new variable object of `base` with the test vector's bounds (which the object holds),
 // holding its default value, designated by the access field.
-template <typename Subtype>
 void allocate(unsigned char* field, ZelkBaseArrayType* base, const ZelkConstraints& b) {
-  auto* subtype = new Subtype("", "", base, b.left(), b.right(), b.direction());
-  auto* object = new Zelk__s4("", subtype, &b, nullptr, false);
+  auto* object = new Zelk__s4("", base, &b, nullptr, false);
   ZelkAccessValue value;
   value.setValue(object);
   value.store(field);
@@ -82,10 +80,10 @@ void Ieee_vital_timing::GbS(Zelk__s7* process, unsigned char& violation, unsigne
   const bool haveArrays = ZelkAccessValue::load(td.testLastA).object && ZelkAccessValue::load(td.testTimeA).object &&
                           ZelkAccessValue::load(td.holdEnA).object && ZelkAccessValue::load(td.setupEnA).object;
   if (!td.notFirstFlag || !haveArrays) {
-    allocate<ZelkArrayType>(td.testLastA, &IeeeStd_logic_1164->std_logic_vector, tb);
-    allocate<ZelkArrayType>(td.testTimeA, &VitalTimeArrayT, tb);
-    allocate<ZelkBitVectorType>(td.holdEnA, &VitalBoolArrayT, tb);
-    allocate<ZelkBitVectorType>(td.setupEnA, &VitalBoolArrayT, tb);
+    allocate(td.testLastA, &IeeeStd_logic_1164->std_logic_vector, tb);
+    allocate(td.testTimeA, &VitalTimeArrayT, tb);
+    allocate(td.holdEnA, &VitalBoolArrayT, tb);
+    allocate(td.setupEnA, &VitalBoolArrayT, tb);
     const ElementArray testLast(td.testLastA);
     forEach([&](int32_t i) {
       testLast.byte(i) = toX01(testValue(i));

@@ -111,7 +111,7 @@ std::string Zelk__s7::path() const { return (m_region ? m_region->path() : std::
 void ZelkDesign::initDesign() {}
 
 void ZelkDesign::addProcess(Zelk__s7* process, int32_t) {
-  if (process) ZelkSimulator::instance().addProcess(process);
+  if (process) ZelkSimulator::instance().addOwnedProcess(process);
 }
 
 ZelkConcSigAssign::ZelkConcSigAssign(const char* label, Zelk__s6* region, const char* path, ZelkConcBodyFn body,
@@ -127,7 +127,6 @@ ZelkConcSigAssign::ZelkConcSigAssign(const char* label, Zelk__s6* region, const 
 Zelk__s7* ZelkConcSigAssign::createConcSigAssign(const char* label, Zelk__s6* region, int32_t, const char* path,
                                                  ZelkConcBodyFn body, Zelk__s1* target, ...) {
   auto* c = new ZelkConcSigAssign(label, region, path, body, target);
-  ZelkSimulator::instance().adoptProcess(c);  // the kernel keeps it
   va_list ap;
   va_start(ap, target);
   for (;;) {

@@ -188,7 +188,10 @@ inline bool ZelkWaitInfo::mayResume() const {
 class ZelkDesign {
  public:
   static void initDesign();
-  // Registers a process (or concurrent assignment) to be run; `type` is 255 for VHDL.
+  // Registers a process (or concurrent assignment) to be run; `type` is 255 for VHDL. The
+  // process is made with new and the kernel owns it from then on (see
+  // ZelkSimulator::addOwnedProcess); a test that keeps its own processes registers them with
+  // ZelkSimulator::addProcess.
   void addProcess(Zelk__s7* process, int32_t type);
 };
 
@@ -201,7 +204,8 @@ using ZelkConcBodyFn = void (*)(Zelk__s6* region, Zelk__s2* driver);
 class ZelkConcSigAssign : public Zelk__s7 {
  public:
   // Items: 'w', Zelk__s1* (the whole signal); 'r', Zelk__s1*, int first, int last (element
-  // offsets from the left); closed by 'e'. Returns the process object to register.
+  // offsets from the left); closed by 'e'. Returns the process object to register through
+  // globalDesign.addProcess, which hands it to the kernel.
   static Zelk__s7* createConcSigAssign(const char* label, Zelk__s6* region, int32_t line, const char* path,
                                        ZelkConcBodyFn body, Zelk__s1* target, ...);
 

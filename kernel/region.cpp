@@ -102,7 +102,9 @@ Zelk__s6* ZelkConfigDecl::instantiate(Zelk__s6* parent, const char* label, const
                                       int32_t) {
   if (!fn) return nullptr;
   Zelk__s6* child = fn(parent, label, 0, entity);
-  if (child && parent) parent->addChild(child);
+  if (!child) return nullptr;
+  ZelkSimulator::instance().adoptRegion(child);  // lives as long as the design
+  if (parent) parent->addChild(child);
   return child;
 }
 

@@ -75,9 +75,21 @@ void ZelkSimulator::addDriver(Zelk__s2* driver) {
   m_rareWork = true;
 }
 
-void ZelkSimulator::adoptProcess(Zelk__s7* process) { m_impl->adoptedProcesses.emplace_back(process); }
+void ZelkSimulator::addOwnedProcess(Zelk__s7* process) {
+  if (process->m_registered) return;
+  m_impl->adoptedProcesses.emplace_back(process);
+  addProcess(process);
+}
 
 void ZelkSimulator::adoptWaitRecord(ZelkWaitInfo* record) { m_impl->adoptedWaits.emplace_back(record); }
+
+void ZelkSimulator::adoptRegion(Zelk__s6* region) { m_impl->adoptedRegions.emplace_back(region); }
+
+void ZelkSimulator::adoptSignal(Zelk__s1* signal) { m_impl->adoptedSignals.emplace_back(signal); }
+
+void ZelkSimulator::adoptAccessObject(Zelk__s4* object) { m_impl->accessObjects.try_emplace(object, object); }
+
+void ZelkSimulator::freeAccessObject(Zelk__s4* object) { m_impl->accessObjects.erase(object); }
 
 void ZelkSimulator::noteReport(int32_t severity) {
   if (m_stopLevel >= 0 && severity >= m_stopLevel) {
@@ -776,6 +788,9 @@ void ZelkSimulator::clearForTests() {
   I.drivers.clear();
   I.adoptedProcesses.clear();
   I.adoptedWaits.clear();
+  I.adoptedRegions.clear();
+  I.adoptedSignals.clear();
+  I.accessObjects.clear();
   I.lateDrivers.clear();
   I.lateProcesses.clear();
   I.lateNets.clear();

@@ -14,6 +14,7 @@
 
 class Zelk__s1;
 class Zelk__s2;
+class Zelk__s4;
 class Zelk__s6;
 class Zelk__s7;
 class ZelkWaitInfo;
@@ -104,8 +105,9 @@ class ZelkSimulator {
   bool stopLevelHappened() const { return m_stopLevelHit; }
 
   // Elaboration side.
-  // Registers a process. One registered once the start-up has begun (by a running process)
-  // runs first in the next cycle, never nested in the running one.
+  // Registers a process, which its caller keeps (addOwnedProcess hands one to the kernel). One
+  // registered once the start-up has begun (by a running process) runs first in the next
+  // cycle, never nested in the running one.
   void addProcess(Zelk__s7* process);
   // Registers a driver. One made after elaboration takes its net's current value and joins the
   // net in the next cycle.
@@ -146,13 +148,25 @@ class ZelkSimulator {
   void setObserver(ZelkSimObserver* observer) { m_observer = observer; }
   ZelkSimObserver* observer() const { return m_observer; }
 
-  // Objects the kernel makes for the design (concurrent assignments, wait records): they
-  // live for the whole program, or until the test reset.
-  void adoptProcess(Zelk__s7* process);
+  // What the design makes with new and hands to the kernel, which owns it from then on: it
+  // lives for the whole program, or until the test reset.
+  // Registers a process made with new (globalDesign.addProcess) and owns it. A process
+  // registered already, by addProcess or before, is left to its owner.
+  void addOwnedProcess(Zelk__s7* process);
+  // A wait record the kernel makes for a process.
   void adoptWaitRecord(ZelkWaitInfo* record);
+  // A region built by a component instantiation (ZelkConfigDecl::instantiate).
+  void adoptRegion(Zelk__s6* region);
+  // A signal the design makes for its own wiring (a constant that an input port is tied to).
+  void adoptSignal(Zelk__s1* signal);
+  // An object an access value designates (made by an allocator), owned until DEALLOCATE frees
+  // it through freeAccessObject. Adopting one again keeps it once.
+  void adoptAccessObject(Zelk__s4* object);
+  void freeAccessObject(Zelk__s4* object);
 
   // For tests: forget the whole design (processes, drivers, nets, regions), back to time 0.
-  // What the kernel owns is freed: the nets, every driver, and the objects it adopted.
+  // What the kernel owns is freed: the nets, every driver, and the objects it owns of the
+  // design (above).
   void clearForTests();
 
   ZelkSimulator(const ZelkSimulator&) = delete;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "kernel/simulator.h"
+
 namespace {
 const ZelkBaseArrayType* asArray(const ZelkType* type) {
   return type && type->typeKind() == ZelkTypeKind::Array ? static_cast<const ZelkBaseArrayType*>(type) : nullptr;
@@ -67,12 +69,22 @@ void Zelk__s4::setDefaultValue(const void*) {
 
 void Zelk__s4::reset(const void* bytes) { resetValue(bytes); }
 
+void ZelkAccessVar::setValue(Zelk__s4* object) {
+  if (object) ZelkSimulator::instance().adoptAccessObject(object);
+  m_object = object;
+}
+
 void ZelkAccessVar::deallocate() {
-  delete m_object;
+  if (m_object) ZelkSimulator::instance().freeAccessObject(m_object);
   m_object = nullptr;
 }
 
+void ZelkAccessValue::setValue(Zelk__s4* designated) {
+  if (designated) ZelkSimulator::instance().adoptAccessObject(designated);
+  object = designated;
+}
+
 void ZelkAccessValue::deallocate() {
-  delete object;
+  if (object) ZelkSimulator::instance().freeAccessObject(object);
   object = nullptr;
 }

@@ -87,8 +87,9 @@ struct ZelkAccessValue {
   bool isPointerNull() const { return object == nullptr; }
   // The designated object, as a string (LINE).
   ZelkStringVar* all() const { return static_cast<ZelkStringVar*>(object); }
-  // Designates `designated` (or null); the object designated before is left alone.
-  void setValue(Zelk__s4* designated) { object = designated; }
+  // Designates `designated` (or null), an object made by an allocator, which the kernel owns
+  // from then on; the object designated before is left alone.
+  void setValue(Zelk__s4* designated);
   // DEALLOCATE: destroys and frees the designated object and sets the value to null. Other
   // copies of the value then designate nothing valid, as in VHDL.
   void deallocate();
@@ -117,8 +118,9 @@ class ZelkAccessVar : public ZelkDeclaration {
   // The designated object.
   ZelkStringVar* all() const { return static_cast<ZelkStringVar*>(m_object); }
   Zelk__s4* object() const { return m_object; }
-  // Designates `object` (or null); the object designated before is left alone.
-  void setValue(Zelk__s4* object) { m_object = object; }
+  // Designates `object` (or null), an object made by an allocator, which the kernel owns from
+  // then on (until DEALLOCATE); the object designated before is left alone.
+  void setValue(Zelk__s4* object);
   // The value as a handle, for storing into a record field; and the assignment from one.
   ZelkAccessValue handle() const { return ZelkAccessValue{m_object}; }
   void assign(ZelkAccessValue value) { m_object = value.object; }

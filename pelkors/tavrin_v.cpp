@@ -397,10 +397,9 @@ void Pelkor_tavrin_tavrin_v::constructObject() {
 
   Ieee_std_logic_1164& P = *IeeeStd_logic_1164;
 
-  // REG_FILE, over an unnamed subtype std_logic_vector(15 downto 0) that lives as long as the
-  // program.
-  auto* regRow = new ZelkArrayType("", "", &P.std_logic_vector, 15, 0, Zelk::Descending);
-  new (&REG_FILE) ZelkArrayType("REG_FILE", "", regRow, ZelkStandardPkg::Integer);
+  // REG_FILE, over an unnamed subtype std_logic_vector(15 downto 0).
+  new (&REG_FILERow) ZelkArrayType("", "", &P.std_logic_vector, 15, 0, Zelk::Descending);
+  new (&REG_FILE) ZelkArrayType("REG_FILE", "", &REG_FILERow, ZelkStandardPkg::Integer);
 
   // dr_sram : REG_FILE(64 to 87): row 64 + k := To_StdLogicVector(INIT_40 + k).
   dr_sram.initialize("dr_sram", &REG_FILE, MKConstr(64, 87, Zelk::Ascending), this, Zelk::Internal, nullptr);
@@ -418,8 +417,8 @@ void Pelkor_tavrin_tavrin_v::constructObject() {
       ZelkEnumType("adc_statetype", "", "init_state acq_state conv_state adc_pre_end end_state single_seq_state");
   new (&ANALOG_DATABase) ZelkArrayType("ANALOG_DATABase", "", ZelkStandardPkg::Real, ZelkStandardPkg::Integer);
   new (&ANALOG_DATA) ZelkArrayType("ANALOG_DATA", "", &ANALOG_DATABase, 0, 31, Zelk::Ascending);
-  auto* dataRow = new ZelkArrayType("", "", &P.std_logic_vector, 15, 0, Zelk::Descending);
-  new (&DR_data_regBase) ZelkArrayType("DR_data_regBase", "", dataRow, ZelkStandardPkg::Integer);
+  new (&DR_data_regRow) ZelkArrayType("", "", &P.std_logic_vector, 15, 0, Zelk::Descending);
+  new (&DR_data_regBase) ZelkArrayType("DR_data_regBase", "", &DR_data_regRow, ZelkStandardPkg::Integer);
   new (&DR_data_reg) ZelkArrayType("DR_data_reg", "", &DR_data_regBase, 0, 63, Zelk::Ascending);
   new (&ACC_ARRAYBase) ZelkArrayType("ACC_ARRAYBase", "", ZelkStandardPkg::Integer, ZelkStandardPkg::Integer);
   new (&ACC_ARRAY) ZelkArrayType("ACC_ARRAY", "", &ACC_ARRAYBase, 0, 31, Zelk::Ascending);

@@ -82,6 +82,7 @@ class Pelkor_tavrin_tavrin_v : public Zelk__s6 {
 
   // ---- Types --------------------------------------------------------------------------------
   // type REG_FILE is array (INTEGER range <>) of std_logic_vector(15 downto 0)
+  ZelkArrayType REG_FILERow;  // its element subtype, std_logic_vector(15 downto 0)
   ZelkArrayType REG_FILE;
   // The results of To_StdLogicVector(INIT_40) .. To_StdLogicVector(INIT_57) that give the rows
   // of dr_sram their initial values.
@@ -94,7 +95,8 @@ class Pelkor_tavrin_tavrin_v : public Zelk__s6 {
   ZelkEnumType adc_statetype;
   ZelkArrayType ANALOG_DATABase;  // array (INTEGER range <>) of REAL
   ZelkArrayType ANALOG_DATA;      // (0 to 31)
-  ZelkArrayType DR_data_regBase;  // array (INTEGER range <>) of std_logic_vector(15 downto 0)
+  ZelkArrayType DR_data_regRow;   // std_logic_vector(15 downto 0)
+  ZelkArrayType DR_data_regBase;  // array (INTEGER range <>) of DR_data_regRow
   ZelkArrayType DR_data_reg;      // (0 to 63)
   ZelkArrayType ACC_ARRAYBase;    // array (INTEGER range <>) of INTEGER
   ZelkArrayType ACC_ARRAY;        // (0 to 31)

@@ -174,7 +174,7 @@ void Work_toplevel_behavioral::architectureInstantiate(ZelkConfigDecl* configura
 
   child->constructPorts();
 
-  // The inputs tied to constants.
+  // The inputs tied to constants, signals the kernel keeps with the design.
   Zelk__s1* tied[cdCount];
   ZelkType* logicVector = &IeeeStd_logic_1164->std_logic_vector;
   for (int32_t k = 0; k < cdCount; ++k) {
@@ -184,6 +184,7 @@ void Work_toplevel_behavioral::architectureInstantiate(ZelkConfigDecl* configura
                              kZeros16.data(), true);
     else
       tied[k] = new Zelk__s1(row.name, ZelkStdLogic::Std_ulogic, this, Zelk::ConstDriver, ZelkSA::charToMem(kLogic0));
+    ZelkSimulator::instance().adoptSignal(tied[k]);
   }
 
   void* open = nullptr;

@@ -136,7 +136,7 @@ TEST_F(StdLogic1164Edges, RisingAndFallingEdgeOfEachTransition) {
   Sampler sampler(&region, &clk);
   for (Zelk__s7* p : {static_cast<Zelk__s7*>(&stim), static_cast<Zelk__s7*>(&monitor),
                       static_cast<Zelk__s7*>(&sampler)})
-    globalDesign.addProcess(p, 255);
+    ZelkSimulator::instance().addProcess(p);
 
   ZelkSimulator::instance().runFor(int64_t(std::size(steps)) * 10 * kNs);
 
@@ -173,8 +173,8 @@ TEST_F(StdLogic1164Edges, EveryChangeAgreesWithToX01) {
   Zelk__s1 clk("clk", &P.std_logic, &region, Zelk::Internal, nullptr);
   Stimulus stim(&region, &clk, values);
   EdgeMonitor monitor(&region, &clk);
-  globalDesign.addProcess(&stim, 255);
-  globalDesign.addProcess(&monitor, 255);
+  ZelkSimulator::instance().addProcess(&stim);
+  ZelkSimulator::instance().addProcess(&monitor);
   ZelkSimulator::instance().runFor(int64_t(values.size()) * 10 * kNs);
 
   // The run at initialisation, then one wake-up per change: all 72 changes are among them.
@@ -197,8 +197,8 @@ TEST_F(StdLogic1164Edges, TwoDriversOnAStdLogicSignal) {
   Zelk__s1 bus("bus", &P.std_logic, &region, Zelk::Internal, nullptr);
   Stimulus a(&region, &bus, "1HLZ0");
   Stimulus b(&region, &bus, "ZLLZ1");
-  globalDesign.addProcess(&a, 255);
-  globalDesign.addProcess(&b, 255);
+  ZelkSimulator::instance().addProcess(&a);
+  ZelkSimulator::instance().addProcess(&b);
   std::string resolved;
   for (int i = 0; i < 5; ++i) {
     ZelkSimulator::instance().runFor(i == 0 ? 1 : 10 * kNs);

@@ -73,7 +73,7 @@ class FrameBench : public Fixture {
   // A process that, at time 0, schedules the transactions (time, value) on element `element`
   // of `s` by transport.
   void stimulus(Zelk__s1& s, Wave script, int32_t element = 0) {
-    Zelk__s2** driver = new Zelk__s2*(nullptr);
+    auto driver = std::make_shared<Zelk__s2*>(nullptr);  // set once the process exists
     auto* p = process(":stim", [=](Proc& self) {
       if (self.runs++) return;
       for (auto [t, v] : script) {

@@ -18,7 +18,8 @@ class EdgeBench : public testdesign::Fixture {
     pkg();
     sim().clearForTests();
     const unsigned char init = code(from);
-    auto* s = new Zelk__s1("s", &IeeeStd_logic_1164->std_logic, &top, Zelk::Internal, &init);
+    m_signal = std::make_unique<Zelk__s1>("s", &IeeeStd_logic_1164->std_logic, &top, Zelk::Internal, &init);
+    Zelk__s1* s = m_signal.get();
     Zelk__s2* d = nullptr;
     auto* p = process(":driver", [&, to](Proc& self) {
       if (sim().now() == 0) return self.waitFor(1 * ns);
@@ -35,6 +36,8 @@ class EdgeBench : public testdesign::Fixture {
     sim().runFor(2 * ns);
     return edges(&seen, 1)[0];
   }
+
+  std::unique_ptr<Zelk__s1> m_signal;  // the signal of the latest design
 };
 
 TEST_F(EdgeBench, ScalarEventsAndLevels) {
@@ -69,8 +72,9 @@ TEST_F(EdgeBench, ScalarOnAnElementOfAVector) {
     pkg();
     sim().clearForTests();
     const std::vector<unsigned char> init = codes("01");
-    auto* s = new Zelk__s1("s", &IeeeStd_logic_1164->std_logic_vector, MKConstr(1, 0, Zelk::Descending), &top,
-                           Zelk::Internal, init.data(), false);
+    m_signal = std::make_unique<Zelk__s1>("s", &IeeeStd_logic_1164->std_logic_vector, MKConstr(1, 0, Zelk::Descending),
+                                          &top, Zelk::Internal, init.data(), false);
+    Zelk__s1* s = m_signal.get();
     Zelk__s2* d = nullptr;
     auto* p = process(":driver", [&](Proc& self) {
       if (sim().now() == 0) return self.waitFor(1 * ns);

@@ -103,10 +103,12 @@ class GlitchBench : public testdesign::Fixture {
     sim().clearForTests();
     std::vector<unsigned char> bytes = codes(init);
     if (width == 0)
-      sig = new Zelk__s1("q", &IeeeStd_logic_1164->std_logic, &top, Zelk::Internal, bytes.data());
+      m_signal = std::make_unique<Zelk__s1>("q", &IeeeStd_logic_1164->std_logic, &top, Zelk::Internal, bytes.data());
     else
-      sig = new Zelk__s1("q", &IeeeStd_logic_1164->std_logic_vector, MKConstr(width - 1, 0, Zelk::Descending), &top,
-                         Zelk::Internal, bytes.data(), false);
+      m_signal = std::make_unique<Zelk__s1>("q", &IeeeStd_logic_1164->std_logic_vector,
+                                            MKConstr(width - 1, 0, Zelk::Descending), &top, Zelk::Internal,
+                                            bytes.data(), false);
+    sig = m_signal.get();
     Zelk__s2* d = nullptr;
     auto* p = process(":driver", [&, call](Proc& self) {
       if (sim().now() == 0) return self.waitFor(10 * ns);
@@ -126,6 +128,9 @@ class GlitchBench : public testdesign::Fixture {
   Zelk__s1* sig = nullptr;
   std::vector<Report> reports;
   const Str name{"Q"};
+
+ private:
+  std::unique_ptr<Zelk__s1> m_signal;  // sig
 };
 
 TEST_F(GlitchBench, NewGlitchUnderEachMode) {

@@ -331,6 +331,20 @@ TEST_F(KernelData, AccessValues) {
   EXPECT_TRUE(l.isPointerNull());
 }
 
+// An object that two access variables designate (the second designation given as a procedure
+// that keeps the old line gives it) is freed once, by DEALLOCATE through either; one that is
+// never deallocated is freed by the reset.
+TEST_F(KernelData, AccessObjectsAreFreedOnce) {
+  ZelkAccessType line("line", "", ZelkStandardPkg::String);
+  ZelkAccessVar first("first", &line), second("second", &line), kept("kept", &line);
+  first.setValue(new ZelkStringVar("", ZelkStandardPkg::String, MKConstr(1, 3, Zelk::Ascending), "abc", false));
+  second.setValue(first.object());
+  second.deallocate();
+  EXPECT_TRUE(second.isPointerNull());
+  kept.setValue(new ZelkStringVar("", ZelkStandardPkg::String, MKConstr(1, 2, Zelk::Ascending), "de", false));
+  EXPECT_EQ(kept.all()->toString().str(), "de");
+}
+
 TEST_F(KernelData, TransientMemoryIsReclaimedOnlyAfterAProcessRun) {
   ZelkMemPool::beginRun();
   ZelkMemPool::getTransientMemory(1000);

@@ -72,7 +72,7 @@ class Fixture : public ::testing::Test {
   }
   Proc* process(const char* label, Proc::Body body) {
     Proc* p = m_processes.emplace_back(std::make_unique<Proc>(label, &top, std::move(body))).get();
-    globalDesign.addProcess(p, 255);
+    sim().addProcess(p);  // the fixture keeps it
     return p;
   }
   ZelkSimulator& sim() { return ZelkSimulator::instance(); }

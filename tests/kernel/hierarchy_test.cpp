@@ -1,6 +1,5 @@
 // Elaboration through the configuration's callbacks, generics and port collapsing.
 #include <cstring>
-#include <memory>
 
 #include "tests/kernel/design_fixture.h"
 
@@ -92,7 +91,6 @@ TEST_F(Hierarchy, TwoLevelsBuiltThroughTheCallbacksCollapsePorts) {
   Zelk__s1 out("out", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, nullptr);
   Zelk__s6* mid = config.instantiate(&top, "UUT", "mid", &midInstance, 0);
   ASSERT_NE(mid, nullptr);
-  const std::unique_ptr<Zelk__s6> ownMid(mid);
   mid->constructPorts();
   config.connectSig(&top, mid, &midPorts, 2, "I", &in, "O", &out);
   mid->vhdlArchImplement();
@@ -101,7 +99,6 @@ TEST_F(Hierarchy, TwoLevelsBuiltThroughTheCallbacksCollapsePorts) {
   EXPECT_EQ(calls, (std::vector<std::string>{"instance LEAF", "generics 1", "ports 2", "A", "Y"}));
   ASSERT_EQ(mid->children().size(), 1u);
   auto* leaf = static_cast<Leaf*>(mid->children()[0]);
-  const std::unique_ptr<Zelk__s6> ownLeaf(leaf);
   EXPECT_EQ(leaf->path(), "/top/UUT/LEAF");
   // A STRING generic takes the length of the value it receives.
   ASSERT_NE(leaf->name.constraints(), nullptr);
@@ -212,6 +209,22 @@ TEST_F(InitialValues, ElementsWithoutADriverKeepTheDeclaredValue) {
   sim().initialize();
   EXPECT_EQ(std::vector<unsigned char>(a.value(), a.value() + 4), (std::vector<unsigned char>{U, U, L0, L0}));
   EXPECT_EQ(std::vector<unsigned char>(a.__f3(), a.__f3() + 4), (std::vector<unsigned char>{U, U, L0, L0}));
+}
+
+class Ownership : public Fixture {};
+
+// A process the design hands to the kernel twice is registered once and freed once, at the
+// reset; one the test keeps, registered before the design hands it over, stays with the test.
+TEST_F(Ownership, EachProcessHasOneOwner) {
+  auto* owned = new Proc(":owned", &top, [](Proc& self) { ++self.runs; });
+  globalDesign.addProcess(owned, 255);
+  globalDesign.addProcess(owned, 255);
+  Proc* kept = process(":kept", [](Proc& self) { ++self.runs; });
+  globalDesign.addProcess(kept, 255);
+  ASSERT_EQ(sim().processes().size(), 2u);
+  sim().runFor(0);
+  EXPECT_EQ(owned->runs, 1);
+  EXPECT_EQ(kept->runs, 1);
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ class TraceTest : public ::testing::Test {
     ZelkSimulator::instance().clearForTests();
     m_design = std::make_unique<Design>();
     m_stimulus = std::make_unique<Stimulus>(*m_design);
-    globalDesign.addProcess(m_stimulus.get(), 255);
+    ZelkSimulator::instance().addProcess(m_stimulus.get());
     ZelkSimulator::instance().setTop(&m_design->top);
     m_dir = std::filesystem::temp_directory_path() /
             ("trace_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
@@ -389,7 +389,7 @@ class TraceTimeTest : public ::testing::Test {
   // Runs the table to its last time with the three signals traced; the dump's lines.
   std::vector<std::string> dump(const std::vector<Assignment>& steps) {
     Assigner assigner(&m_design->design, &m_design->bit, &m_design->count, &m_design->bus, steps);
-    globalDesign.addProcess(&assigner, 255);
+    ZelkSimulator::instance().addProcess(&assigner);
     ZelkSimulator& sim = ZelkSimulator::instance();
     sim.setTop(&m_design->top);
     ZelkVcdTrace trace;
@@ -543,7 +543,7 @@ TEST(TraceBufferTest, TimeStepsLongerThanTheBufferReadBackWhole) {
   {
     WideDesign design(kSignals);
     WideStimulus stimulus(design);
-    globalDesign.addProcess(&stimulus, 255);
+    ZelkSimulator::instance().addProcess(&stimulus);
     sim.setTop(&design.top);
     ZelkVcdTrace trace;
     std::string error;

@@ -43,7 +43,7 @@ class Clock : public Zelk__s7 {
     m_driver = new Zelk__s2(this, &signal, nullptr);
     m_driver->__f5();
     m_signal = &signal;
-    globalDesign.addProcess(this, 255);
+    ZelkSimulator::instance().addProcess(this);
   }
   void execute() override {
     if (m_started) {
@@ -78,7 +78,7 @@ class AdcStub : public Zelk__s7 {
     state = tavrin_proc::newDriver(this, m.adc_state);
     next = tavrin_proc::newDriver(this, m.next_state);
     start = tavrin_proc::newDriver(this, m.conv_start);
-    globalDesign.addProcess(this, 255);
+    ZelkSimulator::instance().addProcess(this);
   }
   void execute() override {
     using namespace tavrin_proc;

@@ -23,7 +23,7 @@ class Sampler : public Zelk__s7 {
     m.conv_start.registerAttrib(7);
     m.conv_start.__f4(&W);
     D = newDriver(this, m.analog_mux_in);
-    globalDesign.addProcess(this, 255);
+    ZelkSimulator::instance().addProcess(this);
   }
   void execute() override {
     if (rising(m.conv_start) && m_next < m_values.size()) assignReal(D, m_values[m_next++]);

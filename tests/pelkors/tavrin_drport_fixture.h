@@ -67,7 +67,7 @@ class Clock : public Zelk__s7 {
       : Zelk__s7("clock.vhd", ":clock", region), m_first(firstRise), m_half(period / 2) {
     m_driver = new Zelk__s2(this, &signal, nullptr);
     m_driver->__f5();
-    globalDesign.addProcess(this, 255);
+    ZelkSimulator::instance().addProcess(this);
   }
   void execute() override {
     m_driver->valueBuffer()[0] = resumeState == 1 ? 3 : 2;
@@ -87,7 +87,7 @@ class Samples : public Zelk__s7 {
   Samples(Zelk__s6* region, Zelk__s1& signal) : Zelk__s7("samples.vhd", ":samples", region), m_signal(signal) {
     m_wait.initialize(this);
     signal.__f4(&m_wait);
-    globalDesign.addProcess(this, 255);
+    ZelkSimulator::instance().addProcess(this);
   }
   void execute() override {
     if (m_started)

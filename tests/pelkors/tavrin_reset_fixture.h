@@ -32,7 +32,7 @@ class TestBenchClock : public Zelk__s7 {
       : Zelk__s7("clock.vhd", ":testbench_clock", region), m_firstRise(firstRise), m_half(period / 2) {
     m_driver = new Zelk__s2(this, &signal, nullptr);
     m_driver->__f5();
-    globalDesign.addProcess(this, 255);
+    ZelkSimulator::instance().addProcess(this);
   }
   void execute() override {
     m_driver->valueBuffer()[0] = m_high ? code('1') : code('0');
@@ -59,7 +59,7 @@ class ByteRecorder : public Zelk__s7 {
       : Zelk__s7("recorder.vhd", ":recorder", region), m_signal(signal) {
     m_wait.initialize(this);
     signal.__f4(&m_wait);
-    globalDesign.addProcess(this, 255);
+    ZelkSimulator::instance().addProcess(this);
   }
   void execute() override {
     if (m_started) {

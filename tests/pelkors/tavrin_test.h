@@ -66,7 +66,7 @@ inline void buildPackages() {
 class Stimulus : public Zelk__s7 {
  public:
   explicit Stimulus(Zelk__s6* region) : Zelk__s7("stimulus.vhd", ":stimulus", region) {
-    globalDesign.addProcess(this, 255);
+    ZelkSimulator::instance().addProcess(this);
   }
   Stimulus& at(int64_t time, Zelk__s1& signal, std::vector<unsigned char> value) {
     Zelk__s2*& d = m_drivers[&signal];
@@ -110,7 +110,7 @@ class Watcher : public Zelk__s7 {
       : Zelk__s7("watcher.vhd", label, region), m_onWake(std::move(onWake)) {
     m_wait.initialize(this);
     for (Zelk__s1* s : signals) s->__f4(&m_wait);
-    globalDesign.addProcess(this, 255);
+    ZelkSimulator::instance().addProcess(this);
   }
   void execute() override {
     if (m_started) m_onWake();

@@ -68,10 +68,7 @@ TEST_F(Program, SignalsListsEverySignalOfEveryRegion) {
     testing::internal::GetCapturedStdout();
     collectSignalPaths(tb, expected);
     collectSignalPaths(PelkorVcomponents, expected);
-    sim().clearForTests();
-    Zelk__s6* uut = tb->children().at(0);
-    delete uut->children().at(0);
-    delete uut;
+    sim().clearForTests();  // frees the regions the instantiations built below the test bench
     delete tb;
     delete PelkorVcomponents;
     PelkorVcomponents = nullptr;

@@ -228,9 +228,7 @@ class WholeDesign : public ::testing::Test {
     ASSERT_NE(model, nullptr);
   }
   void TearDown() override {
-    sim().clearForTests();
-    delete model;
-    delete uut;
+    sim().clearForTests();  // frees uut and model, built by the instantiations
     delete tb;
     delete PelkorVcomponents;
     PelkorVcomponents = nullptr;
