@@ -55,8 +55,8 @@ class ConversionTest : public ProcessTest {
     add<Pelkor_tavrin_tavrin_v_conv_result_p>(":conv_result_p");
     add<Pelkor_tavrin_tavrin_v_conv_count_p>(":conv_count_p");
     if (averaging) add<Pelkor_tavrin_tavrin_v_conv_acc_result_p>(":conv_acc_result_p");
-    new AdcStub(model, 3);
-    new Clock(model, model->adcclk, 10 * kNs, kPeriod / 2);
+    make<AdcStub>(model, 3);
+    make<Clock>(model, model->adcclk, 10 * kNs, kPeriod / 2);
   }
 };
 
@@ -167,18 +167,18 @@ class TimerTest : public ConversionTest {
   // One conversion of `chan` after the reset ends at 25 ns, with the start-up lock released.
   void start(const char* chan, int32_t index, char firstCal) {
     buildConverter(false);
-    st = new Stimulus(model);
+    st = &make<Stimulus>(model);
     st->at(0, model->rst_in, "1")
         .at(0, model->rst_lock, "0")
         .at(0, model->curr_chan, chan)
         .at(0, model->curr_chan_index, intBytes(index))
         .at(0, model->first_cal_chan, std::string(1, firstCal))
         .at(25 * kNs, model->rst_in, "0");
-    convStart = new Monitor(model, model->conv_start);
-    convEnd = new Monitor(model, model->conv_end);
-    eocEn = new Monitor(model, model->eoc_en);
-    busyRst = new Monitor(model, model->busy_r_rst);
-    single = new Monitor(model, model->single_chan_conv_end);
+    convStart = &make<Monitor>(model, model->conv_start);
+    convEnd = &make<Monitor>(model, model->conv_end);
+    eocEn = &make<Monitor>(model, model->eoc_en);
+    busyRst = &make<Monitor>(model, model->busy_r_rst);
+    single = &make<Monitor>(model, model->single_chan_conv_end);
   }
   Stimulus* st = nullptr;
   Monitor *convStart = nullptr, *convEnd = nullptr, *eocEn = nullptr, *busyRst = nullptr, *single = nullptr;
@@ -277,7 +277,7 @@ TEST_F(ConversionTest, AveragedResultIsTheSumDividedWithTheRemainderDropped) {
       in.push_back(code / 65536.0);
       if (k < c.samples) sum += code;
     }
-    new Sampler(model, in);
+    make<Sampler>(model, in);
     Stimulus st(model);
     st.at(0, model->rst_in, "1")
         .at(0, model->rst_lock, "0")
@@ -318,7 +318,7 @@ TEST_F(ConversionTest, AveragedResultIsTheSumDividedWithTheRemainderDropped) {
 
 TEST_F(ConversionTest, WithoutAveragingEveryConversionCompletesAResult) {
   buildConverter(true);
-  new Sampler(model, {0.1, 0.2, 0.3, 0.4});
+  make<Sampler>(model, std::vector<double>{0.1, 0.2, 0.3, 0.4});
   Stimulus st(model);
   st.at(0, model->rst_lock, "0").at(0, model->curr_chan, "10000").at(0, model->curr_chan_index, intBytes(16));
   Monitor eoc(model, model->eoc_en);
@@ -333,7 +333,7 @@ TEST_F(ConversionTest, WithoutAveragingEveryConversionCompletesAResult) {
 
 TEST_F(ConversionTest, StartUpLockSuppressesResultsAndClearsTheSums) {
   buildConverter(true);
-  new Sampler(model, {0.1, 0.2, 0.3, 0.4, 0.5});
+  make<Sampler>(model, std::vector<double>{0.1, 0.2, 0.3, 0.4, 0.5});
   Stimulus st(model);  // rst_lock keeps its initial '1'
   st.at(0, model->curr_chan, "10000").at(0, model->curr_chan_index, intBytes(16)).at(0, model->curr_avg_set, "01");
   Monitor eoc(model, model->eoc_en);
@@ -350,7 +350,7 @@ TEST_F(ConversionTest, StartUpLockSuppressesResultsAndClearsTheSums) {
 
 TEST_F(ConversionTest, ResetClearsARunningAverage) {
   buildConverter(true);
-  new Sampler(model, std::vector<double>(20, 0.25));
+  make<Sampler>(model, std::vector<double>(20, 0.25));
   Stimulus st(model);
   const int64_t resetAt = 3 * 26 * kPeriod + 5 * kNs;  // after three of the 16 samples
   st.at(0, model->rst_in, "1")
@@ -376,7 +376,7 @@ TEST_F(ConversionTest, ResetClearsARunningAverage) {
 TEST_F(ConversionTest, SingleSequenceFlagIsSetInItsStateUntilReset) {
   build();
   add<Pelkor_tavrin_tavrin_v_adc_s1_flag_p>(":adc_s1_flag_p");
-  new Clock(model, model->adcclk, 10 * kNs, kPeriod / 2);
+  make<Clock>(model, model->adcclk, 10 * kNs, kPeriod / 2);
   Stimulus st(model);
   st.at(0, model->adc_state, stateByte(acq_state))
       .at(35 * kNs, model->adc_state, stateByte(single_seq_state))

@@ -144,16 +144,10 @@ class ReportingTest : public ModelTest {
     return r;
   }
   // Recorders of a signal's events, kept until the end of the test.
-  Samples& sample(Zelk__s1& s) { return keep(new Samples(model, s)); }
-  Monitor& watch(Zelk__s1& s) { return keep(new Monitor(model, s)); }
-  template <class P>
-  P& keep(P* p) {
-    kept.emplace_back(p);
-    return *p;
-  }
+  Samples& sample(Zelk__s1& s) { return make<Samples>(model, s); }
+  Monitor& watch(Zelk__s1& s) { return make<Monitor>(model, s); }
 
   std::vector<Report> reports;
-  std::vector<std::unique_ptr<Zelk__s7>> kept;
 };
 
 // The value bytes of an INTEGER, for a Stimulus step.

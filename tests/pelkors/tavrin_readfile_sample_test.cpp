@@ -14,12 +14,12 @@ class SampleFileTest : public ProcessTest {
   // An input port tied to a constant.
   void tie(const char* port, const std::string& literals) {
     const std::vector<unsigned char> v = bits(literals);
-    Zelk__s1* s = literals.size() == 1
-                      ? new Zelk__s1("constDriver", ZelkStdLogic::Std_ulogic, model, Zelk::ConstDriver, v.data())
-                      : new Zelk__s1("constDriver", &IeeeStd_logic_1164->std_logic_vector,
-                                     MKConstr(0, int32_t(literals.size()) - 1, Zelk::Ascending), model,
-                                     Zelk::ConstDriver, v.data(), true);
-    model->connectSig(port, s, nullptr, nullptr);
+    Zelk__s1& s = literals.size() == 1
+                      ? make<Zelk__s1>("constDriver", ZelkStdLogic::Std_ulogic, model, Zelk::ConstDriver, v.data())
+                      : make<Zelk__s1>("constDriver", &IeeeStd_logic_1164->std_logic_vector,
+                                       MKConstr(0, int32_t(literals.size()) - 1, Zelk::Ascending), model,
+                                       Zelk::ConstDriver, v.data(), true);
+    model->connectSig(port, &s, nullptr, nullptr);
   }
 };
 
@@ -42,13 +42,13 @@ TEST_F(SampleFileTest, VccauxAlarmFollowsThePhasesOfTheFile) {
   ZelkConstraints nameBounds(1, int32_t(file.size()), Zelk::Ascending);
   model->setGeneric("SIM_MONITOR_FILE", file.data(), &nameBounds, ZelkStandardPkg::String);
   model->constructPorts();
-  auto* clk = new Zelk__s1("clk", ZelkStdLogic::Std_ulogic, model, Zelk::Internal, bits("0").data());
-  model->connectSig("DCLK", clk, nullptr, nullptr);
+  Zelk__s1& clk = make<Zelk__s1>("clk", ZelkStdLogic::Std_ulogic, model, Zelk::Internal, bits("0").data());
+  model->connectSig("DCLK", &clk, nullptr, nullptr);
   for (const char* port : {"CONVST", "CONVSTCLK", "DEN", "DWE", "RESET", "VN", "VP"}) tie(port, "0");
   tie("DADDR", "0000010");
   for (const char* port : {"DI", "VAUXN", "VAUXP"}) tie(port, std::string(16, '0'));
   model->vhdlArchImplement();
-  new Clock(model, *clk, 10 * kNs, 10 * kNs);
+  make<Clock>(model, clk, 10 * kNs, 10 * kNs);
   Monitor alarm(model, model->alarm_out);
 
   // Register 02h and the VCCAUX alarm after the first VCCAUX conversion of each phase.

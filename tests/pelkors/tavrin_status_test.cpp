@@ -51,7 +51,7 @@ TEST_F(StatusTest, PulsesFollowTheFallOfBusyAtFixedDclkCounts) {
     add<Pelkor_tavrin_tavrin_v_eos_out_tmp1_p>(":eos_out_tmp1_p");
     add<Pelkor_tavrin_tavrin_v_P5303>(":172546");
     add<Pelkor_tavrin_tavrin_v_eoc_eos_out_p>(":eoc_eos_out_p");
-    new Clock(model, model->dclk_in, 10 * kNs, 10 * kNs);
+    make<Clock>(model, model->dclk_in, 10 * kNs, 10 * kNs);
     Stimulus st(model);
     st.at(0, model->busy_out, "1")
         .at(0, model->curr_chan, c.chan)
@@ -89,7 +89,7 @@ TEST_F(StatusTest, ResetClearsThePulsesAndTheRequests) {
   add<Pelkor_tavrin_tavrin_v_eos_out_tmp1_p>(":eos_out_tmp1_p");
   add<Pelkor_tavrin_tavrin_v_P5303>(":172546");
   add<Pelkor_tavrin_tavrin_v_eoc_eos_out_p>(":eoc_eos_out_p");
-  new Clock(model, model->dclk_in, 10 * kNs, 10 * kNs);
+  make<Clock>(model, model->dclk_in, 10 * kNs, 10 * kNs);
   Stimulus st(model);
   st.at(0, model->busy_out, "1")
       .at(0, model->curr_chan, "00010")
@@ -114,7 +114,7 @@ TEST_F(StatusTest, ResetClearsThePulsesAndTheRequests) {
 TEST_F(StatusTest, DelayStagesAndSequenceStep) {
   build();
   add<Pelkor_tavrin_tavrin_v_eos_eoc_p>(":eos_eoc_p");
-  new Clock(model, model->adcclk, 10 * kNs, 10 * kNs);  // rising at 10 ns + k * 20 ns
+  make<Clock>(model, model->adcclk, 10 * kNs, 10 * kNs);  // rising at 10 ns + k * 20 ns
   Stimulus st(model);
   const std::vector<unsigned char> conv{conv_state}, end{end_state}, acq{acq_state};
   st.at(0, model->rst_lock, "0")

@@ -456,7 +456,7 @@ TEST_F(ElaborationTest, InputCopiesFollowThePortsAndGsr) {
   Stimulus stimulus(model);
   for (const Row& r : rows) stimulus.at(1 * kNs, r.port, r.value);
   std::vector<Monitor*> monitors;
-  for (const Row& r : rows) monitors.push_back(new Monitor(model, r.copy));
+  for (const Row& r : rows) monitors.push_back(&make<Monitor>(model, r.copy));
   runUntil(2 * kNs);
   for (std::size_t i = 0; i < std::size(rows); ++i) {
     SCOPED_TRACE(rows[i].copy.declName());

@@ -9,7 +9,9 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ieee/numeric_std.h"
@@ -155,6 +157,7 @@ class ModelTest : public ::testing::Test {
   }
   void TearDown() override {
     sim().clearForTests();
+    m_made.clear();
     delete model;
     delete PelkorVcomponents;
     PelkorVcomponents = nullptr;
@@ -162,8 +165,20 @@ class ModelTest : public ::testing::Test {
   static ZelkSimulator& sim() { return ZelkSimulator::instance(); }
   // Runs until the absolute time `t`.
   void runUntil(int64_t t) { sim().runFor(t - (sim().initialized() ? sim().now() : 0)); }
+  // A process or signal of the test's own around the model, freed at the end of the test once
+  // the kernel has forgotten the design.
+  template <class T, class... Args>
+  T& make(Args&&... args) {
+    auto made = std::make_unique<T>(std::forward<Args>(args)...);
+    T& object = *made;
+    m_made.push_back(std::move(made));
+    return object;
+  }
 
   Pelkor_tavrin_tavrin_v* model = nullptr;
+
+ private:
+  std::vector<std::unique_ptr<ZelkDeclaration>> m_made;
 };
 
 }  // namespace tavrin_test

@@ -79,9 +79,9 @@ TEST_F(ToplevelAlone, TargetsFollowTheirSources) {
       {3 * kNs, "XZWLH-01UUUUUUUU", "H00", "ZZZZZ", "XZWLH-01UU", "H", "00ZZZZZ"},
       {4 * kNs, "1111111111111111", "UXX", "11111", "1111111111", "U", "0011111"},
   };
-  auto* stimulus = new Stimulus(top);
+  Stimulus stimulus(top);
   for (const Step& s : steps)
-    stimulus->at(s.time, top->dobus, s.dobus).at(s.time, top->alm, s.alm).at(s.time, top->channel, s.channel);
+    stimulus.at(s.time, top->dobus, s.dobus).at(s.time, top->alm, s.alm).at(s.time, top->channel, s.channel);
 
   // At initialisation every body runs once and passes on the sources' 'U'.
   sim().runFor(0);
@@ -102,8 +102,8 @@ TEST_F(ToplevelAlone, TargetsFollowTheirSources) {
 // does not run them. A watcher registered after the assignments sees the line that the last body
 // hooked in the same delta cycle, then clears it.
 TEST_F(ToplevelAlone, AssignmentsRunOnlyForTheElementsTheyRead) {
-  auto* stimulus = new Stimulus(top);
-  stimulus->at(1 * kNs, top->dobus, "0000000000000000")
+  Stimulus stimulus(top);
+  stimulus.at(1 * kNs, top->dobus, "0000000000000000")
       .at(2 * kNs, top->dobus, "0000000000111111")   // dobus(5 downto 0) alone
       .at(3 * kNs, top->dobus, "0000000001111111")   // dobus(6)
       .at(4 * kNs, top->dobus, "1000000001111111")   // dobus(15)
@@ -113,7 +113,7 @@ TEST_F(ToplevelAlone, AssignmentsRunOnlyForTheElementsTheyRead) {
       .at(8 * kNs, top->channel, "00000")
       .at(9 * kNs, top->channel, "00001");
   std::vector<std::pair<int64_t, int32_t>> seen;
-  new Watcher(top, {&top->dobus, &top->alm, &top->channel}, [&] {
+  Watcher watcher(top, {&top->dobus, &top->alm, &top->channel}, [&] {
     seen.push_back({sim().now(), globalKernel.lastHookedLine()});
     globalKernel.lineHook(0, "");
   });
