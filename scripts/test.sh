@@ -8,7 +8,6 @@ flavour=release
 [ "${1:-}" = "--sanitize" ] && flavour=sanitize
 bash "$root/scripts/build.sh" "$flavour"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$root/build/$flavour" --output-on-failure -j "$(nproc)"
 # ctest counts a skipped GoogleTest test as passed; its output says SKIPPED.
