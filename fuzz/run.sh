@@ -33,8 +33,7 @@ run() {
 
 status=0
 run textio_read_fuzz || status=1
-# The model keeps a few objects for the whole program (two unnamed row subtypes, the lines of
-# its reads), so leaks are not checked there; the kernel's reset frees the nets, drivers and
-# wait records of each input, which keeps the fuzzer's memory flat.
-ASAN_OPTIONS=detect_leaks=0 run stimulus_fuzz -detect_leaks=0 || status=1
+# The kernel's reset frees what each input's design made (nets, drivers, wait records, the
+# reader and the lines of its reads), so leaks are checked there too.
+run stimulus_fuzz || status=1
 exit $status
