@@ -131,9 +131,7 @@ void ZelkInvariants::afterCycle(const ZelkSimulator& sim) {
            " are in the delta-driver list";
   });
   for (const Zelk__s2* d : I.drivers) {
-    if (!d->m_signal || !d->net() || d->net()->members.empty() || (anyLate && late(*d->net())) ||
-        !d->sizedTo(*d->net()))
-      continue;
+    if (!d->m_signal || !d->net() || d->net()->members.empty() || late(*d->net()) || !d->sizedTo(*d->net())) continue;
     const ZelkNet& net = *d->net();
     const auto who = [&] { return "driver of " + netName(net) + " (" + processName(d->m_process) + ")"; };
     const uint32_t wholeSize =
@@ -192,7 +190,7 @@ void ZelkInvariants::afterCycle(const ZelkSimulator& sim) {
   };
   std::size_t nets = 0, armedOfProcesses = 0;
   for (const ZelkNet& net : I.nets) {
-    if (net.members.empty() || (anyLate && late(net))) continue;
+    if (net.members.empty() || late(net)) continue;
     ++nets;
     const auto who = [&] { return netName(net); };
     const bool sole = net.drivers.size() == 1 && !net.hasRangeItems;
@@ -313,7 +311,7 @@ void ZelkInvariants::afterCycle(const ZelkSimulator& sim) {
     for (const ZelkWaitInfo* w : p->m_waits) {
       check(w->m_process == p, [&] { return who() + ": a record of it names another process"; });
       for (const ZelkWaitInfo::Binding& b : w->m_bindings) {
-        if (!b.net || b.net->members.empty() || (anyLate && late(*b.net))) continue;
+        if (!b.net || b.net->members.empty() || late(*b.net)) continue;
         check(!b.listed || b.whole, [&] { return who() + ": a binding of it to part of a net is listed"; });
         check(!(w->m_armed && b.whole) || b.listed,
               [&] { return who() + ": an armed record of it is not listed on " + netName(*b.net); });
