@@ -377,6 +377,7 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
     }
     ++m_delta;
   } else {
+    if (!bounded) [[unlikely]] dropEntriesNoLongerDue();
     const bool idle = m_timeQueue.empty();
     if (idle || (bounded && m_timeQueue.top().time > until)) {
       reason = idle ? ZelkStopReason::Idle : ZelkStopReason::TimeReached;
@@ -478,17 +479,8 @@ bool ZelkSimulator::rareDeltaWork() const {
   return !m_deltaWakes.empty() || !I.lateProcesses.empty() || !I.lateDrivers.empty();
 }
 
-void ZelkSimulator::passOverFrom(int64_t time) {
-  m_cancelledUntil = std::max(m_cancelledUntil, time);
-  passOver();
-}
-
-void ZelkSimulator::passOver() {
-  while (!m_timeQueue.empty() && m_timeQueue.top().time <= m_cancelledUntil && !stillDue(m_timeQueue.top()))
-    m_timeQueue.pop();
-  // Entries no longer due may lie deeper in the queue: the rare part of phase 4 passes over them
-  // once those before them have gone.
-  m_rareWork = m_rareWork || m_cancelledUntil > m_now;
+void ZelkSimulator::dropEntriesNoLongerDue() {
+  while (!m_timeQueue.empty() && !stillDue(m_timeQueue.top())) m_timeQueue.pop();
 }
 
 bool ZelkSimulator::stillDue(const ZelkTimeQueue::Entry& entry) const {
@@ -700,7 +692,6 @@ void ZelkSimulator::wakeRarely() {
   }
   I.lateProcesses.clear();
   m_rareWork = false;  // the late drivers joined their nets in phase 2
-  if (m_unbounded) [[unlikely]] passOver();
 }
 
 // The records the scan found disarmed leave the armed lists of their nets. Those of the
@@ -755,17 +746,10 @@ ZelkStopReason ZelkSimulator::endRun(ZelkStopReason reason, int64_t endTime) {
 ZelkStopReason ZelkSimulator::runFor(int64_t duration) {
   if (duration < 0) duration = 0;
   int64_t until = ZelkStandardPkg::timeAdd(m_now, duration);
-  m_unbounded = false;
   return runUntil(until, true);
 }
 
 ZelkStopReason ZelkSimulator::runAll() {
-  // Entries no longer due that a bounded run left: passed over from the start.
-  m_unbounded = true;
-  int64_t latest = INT64_MIN;
-  for (const ZelkTimeQueue::Entry& entry : m_timeQueue)
-    if (!stillDue(entry)) latest = std::max(latest, entry.time);
-  if (latest != INT64_MIN) passOverFrom(latest);
   return runUntil(ZelkStandardPkg::MaxLongLong, false);
 }
 
@@ -784,8 +768,6 @@ void ZelkSimulator::clearForTests() {
   m_rareWork = false;
   m_mixedWakes = false;
   m_hintsIgnored = false;
-  m_unbounded = false;
-  m_cancelledUntil = INT64_MIN;
   m_timeQueue.clear();
   m_dirtyNets.clear();
   m_changedNets.clear();
