@@ -74,8 +74,10 @@ void Zelk__s2::assignNow(int32_t firstElem, int32_t count) {
     for (int32_t e = firstElem; e <= last; ++e) {
       auto& wave = m_waves[std::size_t(e)];
       if (!wave.empty()) {
+        const int64_t latest = wave.back().time;
         wave.clear();
         --m_pendingTimed;
+        ZelkSimulator::instance().noteCancelled(latest);
       }
     }
     noteQuiet();
@@ -156,7 +158,12 @@ void Zelk__s2::__f24(int32_t offset, int32_t count, int64_t delay) {
     uint64_t v = zelkLoadElement(m_buffer.data() + (s.offset - base), s.size);
     auto& wave = m_waves[std::size_t(e)];
     if (wave.empty()) ++m_pendingTimed;  // counted once, however many it deletes and adds
-    while (!wave.empty() && wave.back().time >= t) wave.pop_back();
+    if (!wave.empty() && wave.back().time >= t) {
+      const int64_t latest = wave.back().time;
+      do wave.pop_back();
+      while (!wave.empty() && wave.back().time >= t);
+      sim.noteCancelled(latest);
+    }
     wave.push_back({t, v});
   }
   noteQuiet();
@@ -191,8 +198,11 @@ void Zelk__s2::__f17(int64_t reject, int64_t) {
     while (keepFrom > 0 && wave[keepFrom - 1].time >= windowStart && wave[keepFrom - 1].value == v) --keepFrom;
     std::size_t dropFrom = keepFrom;
     while (dropFrom > 0 && wave[dropFrom - 1].time >= windowStart) --dropFrom;
-    if (dropFrom < keepFrom)
+    if (dropFrom < keepFrom) {
+      const int64_t latest = wave[keepFrom - 1].time;
       wave.erase(wave.begin() + std::ptrdiff_t(dropFrom), wave.begin() + std::ptrdiff_t(keepFrom));
+      ZelkSimulator::instance().noteCancelled(latest);
+    }
     if (wave.empty()) --m_pendingTimed;
   }
   noteQuiet();

@@ -114,6 +114,10 @@ void ZelkInvariants::afterCycle(const ZelkSimulator& sim) {
   for (std::size_t i = 0; i < sim.m_timeQueue.size(); ++i) {
     check(heap[i].time > sim.m_now, [&] { return "a time-queue entry is due at or before now"; });
     check(i == 0 || heap[(i - 1) / 2].time <= heap[i].time, [&] { return "the time queue is not a heap"; });
+    check(heap[i].time <= sim.m_cancelledUntil || sim.stillDue(heap[i]), [&] {
+      return "a time-queue entry at " + ZelkFormatTime(heap[i].time) +
+             " is no longer due, after the latest time noted for such entries";
+    });
   }
 
   // Drivers: their quiet flags, their place in the delta-driver list, their waveforms.

@@ -293,6 +293,8 @@ void ZelkSimulator::processWait(Zelk__s7* process, int64_t delay) {
   if (delay <= 0) return waitForDelta(process, delay);
   const int64_t time = ZelkStandardPkg::timeAdd(m_now, delay);
   process->m_timedWaitTime = time;
+  // With wait records, an event may end the wait before its time.
+  if (!process->m_waits.empty()) [[unlikely]] noteCancelled(time);
   const ZelkTimeQueue::Entry entry = ZelkTimeQueue::forProcess(time, process);
   if (!m_timeQueue.tryPush(entry)) pushGrowing(entry);  // the usual path saves no registers
 }
@@ -377,11 +379,17 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
     }
     ++m_delta;
   } else {
-    if (!bounded) [[unlikely]] dropEntriesNoLongerDue();
     const bool idle = m_timeQueue.empty();
     if (idle || (bounded && m_timeQueue.top().time > until)) {
       reason = idle ? ZelkStopReason::Idle : ZelkStopReason::TimeReached;
       return CycleKind::None;
+    }
+    if (!bounded && m_timeQueue.top().time <= m_cancelledUntil) [[unlikely]] {
+      dropEntriesNoLongerDue();
+      if (m_timeQueue.empty()) {
+        reason = ZelkStopReason::Idle;
+        return CycleKind::None;
+      }
     }
     const int64_t next = m_timeQueue.top().time;
     if (next != m_now && m_observer) m_observer->timeStepDone(m_now);
@@ -480,7 +488,8 @@ bool ZelkSimulator::rareDeltaWork() const {
 }
 
 void ZelkSimulator::dropEntriesNoLongerDue() {
-  while (!m_timeQueue.empty() && !stillDue(m_timeQueue.top())) m_timeQueue.pop();
+  while (!m_timeQueue.empty() && m_timeQueue.top().time <= m_cancelledUntil && !stillDue(m_timeQueue.top()))
+    m_timeQueue.pop();
 }
 
 bool ZelkSimulator::stillDue(const ZelkTimeQueue::Entry& entry) const {
@@ -765,6 +774,7 @@ void ZelkSimulator::clearForTests() {
   I.lateNets.clear();
   m_deltaDrivers.clear();
   m_deltaWakes.clear();
+  m_cancelledUntil = INT64_MIN;
   m_rareWork = false;
   m_mixedWakes = false;
   m_hintsIgnored = false;
