@@ -108,13 +108,20 @@ void ZelkInvariants::afterCycle(const ZelkSimulator& sim) {
            std::to_string(processes) + " processes";
   });
 
+  // An entry is for a transaction in its driver's waveforms, or for its process's timed wait.
+  const auto pending = [](const ZelkTimeQueue::Entry& e) {
+    if (e.isProcess()) return e.process()->m_timedWaitPending && e.process()->m_timedWaitTime == e.time;
+    return std::any_of(e.driver()->m_waves.begin(), e.driver()->m_waves.end(), [&](const auto& wave) {
+      return std::any_of(wave.begin(), wave.end(), [&](const auto& t) { return t.time == e.time; });
+    });
+  };
   // The time queue: a heap of entries due after now. (The check allocates nothing: the tests of
   // the hot path count allocations.)
   const ZelkTimeQueue::Entry* heap = sim.m_timeQueue.begin();
   for (std::size_t i = 0; i < sim.m_timeQueue.size(); ++i) {
     check(heap[i].time > sim.m_now, [&] { return "a time-queue entry is due at or before now"; });
     check(i == 0 || heap[(i - 1) / 2].time <= heap[i].time, [&] { return "the time queue is not a heap"; });
-    check(heap[i].time <= sim.m_cancelledUntil || sim.stillDue(heap[i]), [&] {
+    check(heap[i].time <= sim.m_cancelledUntil || pending(heap[i]), [&] {
       return "a time-queue entry at " + ZelkFormatTime(heap[i].time) +
              " is no longer due, after the latest time noted for such entries";
     });
