@@ -33,6 +33,31 @@ bool queued(const ZelkTimeQueue& queue, uintptr_t object, int64_t time) {
                      [&](const ZelkTimeQueue::Entry& e) { return e.object == object && e.time == time; });
 }
 
+// The n bytes at a and b are the same. (Eight at a time in a loop of its own: the sanitizer
+// build intercepts memcmp, at a cost larger than the comparison's, and the check compares the
+// whole value of every net after every cycle.)
+bool sameBytes(const unsigned char* a, const unsigned char* b, std::size_t n) {
+  uint64_t differ = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t x, y;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    differ |= x ^ y;
+  }
+  for (; i < n; ++i) differ |= uint64_t(a[i] ^ b[i]);
+  return differ == 0;
+}
+
+// Each element is one byte, at the offset of its index.
+bool oneBytePerElement(const ZelkNet& net) {
+  const std::size_t n = net.slots.size();
+  if (n != net.value.size()) return false;
+  int32_t differ = 0, i = 0;
+  for (const ZelkScalarSlot& slot : net.slots) differ |= (slot.size ^ 1) | (slot.offset ^ i++);
+  return differ == 0;
+}
+
 }  // namespace
 
 // Reports the first difference found on standard error and aborts.
@@ -56,17 +81,11 @@ class ZelkInvariantFailure {
   const ZelkSimulator& m_sim;
 };
 
-// Friend of the classes whose state it reads.
-// Every cycle of the first kEveryCycle, then one in kThenOneIn: a check costs in proportion to
-// the whole design, and long runs of the whole test bench must stay within the program tests'
-// time limits.
-constexpr uint64_t kEveryCycle = 20000, kThenOneIn = 64;
-bool ZelkInvariants::due(const ZelkSimulator& sim) {
-  return sim.s_cycle <= kEveryCycle || sim.s_cycle % kThenOneIn == 0;
-}
-
+// Friend of the classes whose state it reads. Its cost grows with the design, not with what the
+// cycle did: each object is visited a bounded number of times (a wait record's bindings once,
+// from its process), so that every cycle of the whole test bench can be checked.
 void ZelkInvariants::afterCycle(const ZelkSimulator& sim) {
-  if (sim.m_fatal || !due(sim)) return;  // after a fatal error the run has ended, perhaps a cycle half done
+  if (sim.m_fatal) return;  // after a fatal error the run has ended, perhaps a cycle half done
   const ZelkInvariantFailure check(sim);
   const ZelkSimulator::Impl& I = *sim.m_impl;
 
@@ -79,14 +98,9 @@ void ZelkInvariants::afterCycle(const ZelkSimulator& sim) {
   const auto late = [&](const ZelkNet& net) {
     return anyLate && std::find(I.lateNets.begin(), I.lateNets.end(), &net) != I.lateNets.end();
   };
-  std::size_t nets = 0;
-  for (const ZelkNet& net : I.nets) nets += !net.members.empty() && !late(net);
   check(sim.m_deltaDrivers.capacity() >= I.drivers.size(), [&] {
     return "the delta-driver list has room for " + std::to_string(sim.m_deltaDrivers.capacity()) + " of " +
            std::to_string(I.drivers.size()) + " drivers";
-  });
-  check(sim.m_dirtyNets.capacity() >= nets && sim.m_changedNets.capacity() >= nets, [&] {
-    return "the dirty-net or changed-net list has room for fewer than the " + std::to_string(nets) + " nets";
   });
   const std::size_t processes = sim.m_processes.size() - I.lateProcesses.size();
   check(sim.m_runList.capacity() >= processes, [&] {
@@ -94,12 +108,23 @@ void ZelkInvariants::afterCycle(const ZelkSimulator& sim) {
            std::to_string(processes) + " processes";
   });
 
+  // An entry is for a transaction in its driver's waveforms, or for its process's timed wait.
+  const auto pending = [](const ZelkTimeQueue::Entry& e) {
+    if (e.isProcess()) return e.process()->m_timedWaitPending && e.process()->m_timedWaitTime == e.time;
+    return std::any_of(e.driver()->m_waves.begin(), e.driver()->m_waves.end(), [&](const auto& wave) {
+      return std::any_of(wave.begin(), wave.end(), [&](const auto& t) { return t.time == e.time; });
+    });
+  };
   // The time queue: a heap of entries due after now. (The check allocates nothing: the tests of
   // the hot path count allocations.)
   const ZelkTimeQueue::Entry* heap = sim.m_timeQueue.begin();
   for (std::size_t i = 0; i < sim.m_timeQueue.size(); ++i) {
     check(heap[i].time > sim.m_now, [&] { return "a time-queue entry is due at or before now"; });
     check(i == 0 || heap[(i - 1) / 2].time <= heap[i].time, [&] { return "the time queue is not a heap"; });
+    check(heap[i].time <= sim.m_cancelledUntil || pending(heap[i]), [&] {
+      return "a time-queue entry at " + ZelkFormatTime(heap[i].time) +
+             " is no longer due, after the latest time noted for such entries";
+    });
   }
 
   // Drivers: their quiet flags, their place in the delta-driver list, their waveforms.
@@ -168,17 +193,22 @@ void ZelkInvariants::afterCycle(const ZelkSimulator& sim) {
       if (*it == record) return true;
     return false;
   };
+  // A record of a registered process: its bindings are checked from its process, once.
+  const auto ofProcess = [&](const ZelkWaitInfo* r) {
+    const Zelk__s7* p = r->m_process;
+    return p && p->m_index >= 0 && std::size_t(p->m_index) < sim.m_processes.size() &&
+           sim.m_processes[std::size_t(p->m_index)] == p;
+  };
+  std::size_t nets = 0, armedOfProcesses = 0;
   for (const ZelkNet& net : I.nets) {
     if (net.members.empty() || late(net)) continue;
+    ++nets;
     const auto who = [&] { return netName(net); };
     const bool sole = net.drivers.size() == 1 && !net.hasRangeItems;
     check(net.soleDriver == sole, [&] { return who() + ": its sole-driver flag is stale"; });
     check(net.soleByteDriver == (sole && net.value.size() == 1),
           [&] { return who() + ": its sole-byte-driver flag is stale"; });
-    bool bytes = true;
-    for (std::size_t i = 0; i < net.slots.size(); ++i)
-      if (net.slots[i].size != 1 || net.slots[i].offset != int32_t(i)) bytes = false;
-    check(net.byteElements == bytes, [&] { return who() + ": its byte-elements flag is stale"; });
+    check(net.byteElements == oneBytePerElement(net), [&] { return who() + ": its byte-elements flag is stale"; });
     check(!net.dirty, [&] { return who() + ": it is still marked dirty"; });
     check(net.lastValue.size() == net.value.size(),
           [&] { return who() + ": its 'LAST_VALUE has another size than its value"; });
@@ -191,7 +221,18 @@ void ZelkInvariants::afterCycle(const ZelkSimulator& sim) {
     const int32_t lits = table ? net.resolution->literalCount() : 0;
     for (const Zelk__s2* d : net.drivers)
       check(d->net() == &net && d->sizedTo(net), [&] { return who() + ": a driver in its list is not sized to it"; });
-    for (int32_t e = 0; e < net.elementCount() && !net.drivers.empty(); ++e) {
+    // One driver: the elements it drives are one run of bytes, compared at once (the loop below
+    // then only names the element that differs).
+    bool differs = several;
+    if (net.drivers.size() == 1) {
+      const Zelk__s2* d = net.drivers.front();
+      if (d->firstElement() <= d->lastElement()) {
+        const std::size_t lo = std::size_t(net.slots[std::size_t(d->firstElement())].offset);
+        const ZelkScalarSlot& last = net.slots[std::size_t(d->lastElement())];
+        differs = !sameBytes(net.value.data() + lo, d->driving() + lo, std::size_t(last.offset + last.size) - lo);
+      }
+    }
+    for (int32_t e = 0; differs && e < net.elementCount(); ++e) {
       const ZelkScalarSlot& s = net.slots[std::size_t(e)];
       const unsigned char* driven = nullptr;
       unsigned char resolved = 0;
@@ -217,12 +258,17 @@ void ZelkInvariants::afterCycle(const ZelkSimulator& sim) {
 
     // The armed list: in registration order, led by the summary's marker when there is one;
     // each record in it by a listed whole binding, each armed record with a whole binding in it.
+    // (For the records of registered processes, counted here and checked from their processes.)
     for (std::size_t k = 0; k < net.armed.size(); ++k) {
       const ZelkWaitInfo* r = net.armed[k];
       check(k == 0 || index(net.armed[k - 1]) <= index(r),
             [&] { return who() + ": its armed list is out of registration order"; });
       if (net.quiet && r == &net.quiet->marker) {
         check(k == 0, [&] { return who() + ": the marker of its summary is not first in its armed list"; });
+        continue;
+      }
+      if (ofProcess(r)) {
+        ++armedOfProcesses;
         continue;
       }
       check(std::any_of(r->m_bindings.begin(), r->m_bindings.end(),
@@ -236,6 +282,7 @@ void ZelkInvariants::afterCycle(const ZelkSimulator& sim) {
           [&] { return who() + ": its summary's marker is missing from its armed list"; });
     for (const ZelkNet::Sensitivity& s : net.sensitivity) {
       const ZelkWaitInfo* r = s.record;
+      if (ofProcess(r)) continue;
       for (const ZelkWaitInfo::Binding& b : r->m_bindings) {
         if (b.net != &net || !b.whole) continue;
         check(!r->m_armed || b.listed,
@@ -250,8 +297,12 @@ void ZelkInvariants::afterCycle(const ZelkSimulator& sim) {
     // whether they hold a value of their sets, unless marked for a test.
     if (net.quiet && !net.quiet->stale) checkSummary(check, net);
   }
+  check(sim.m_dirtyNets.capacity() >= nets && sim.m_changedNets.capacity() >= nets, [&] {
+    return "the dirty-net or changed-net list has room for fewer than the " + std::to_string(nets) + " nets";
+  });
 
   // Processes and their wait records.
+  std::size_t listedOfProcesses = 0;
   for (std::size_t i = 0; i < sim.m_processes.size(); ++i) {
     const Zelk__s7* p = sim.m_processes[i];
     const auto who = [&] { return processName(p); };
@@ -270,6 +321,16 @@ void ZelkInvariants::afterCycle(const ZelkSimulator& sim) {
     }
     for (const ZelkWaitInfo* w : p->m_waits) {
       check(w->m_process == p, [&] { return who() + ": a record of it names another process"; });
+      for (const ZelkWaitInfo::Binding& b : w->m_bindings) {
+        if (!b.net || b.net->members.empty() || late(*b.net)) continue;
+        check(!b.listed || b.whole, [&] { return who() + ": a binding of it to part of a net is listed"; });
+        check(!(w->m_armed && b.whole) || b.listed,
+              [&] { return who() + ": an armed record of it is not listed on " + netName(*b.net); });
+        if (!b.listed) continue;
+        ++listedOfProcesses;
+        check(inArmedList(*b.net, w),
+              [&] { return who() + ": a record of it is listed but not in the armed list of " + netName(*b.net); });
+      }
       if (!w->m_hinted) continue;
       check(p->m_hinted, [&] { return who() + ": a record of it has hints, the process is not marked hinted"; });
       for (int k = 0; k < w->m_conditionCount; ++k)
@@ -277,10 +338,13 @@ void ZelkInvariants::afterCycle(const ZelkSimulator& sim) {
               [&] { return who() + ": a hint of it reads the value bytes of another net than its signal's"; });
     }
   }
+  check(armedOfProcesses == listedOfProcesses, [&] {
+    return "the armed lists hold " + std::to_string(armedOfProcesses) + " records of processes, their records list " +
+           std::to_string(listedOfProcesses);
+  });
 }
 
 void ZelkInvariants::beforeRun(const ZelkSimulator& sim) {
-  if (!due(sim)) return;
   const ZelkInvariantFailure check(sim);
   const Zelk__s7* const* list = sim.m_runList.begin();
   const std::size_t n = sim.m_runList.size();

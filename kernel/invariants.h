@@ -1,7 +1,6 @@
 // The invariant check of the sanitizer build: the simulation cycle's fast paths keep flags, caches
-// and lists derived from the design's state; after every cycle (of the first 20,000 of a program,
-// then after one in 64) this check derives them again and stops the program, naming the
-// difference, when they disagree. The sanitizer build defines
+// and lists derived from the design's state; after every cycle this check derives them again and
+// stops the program, naming the difference, when they disagree. The sanitizer build defines
 // ZELK_CHECKED; the Release build neither calls nor links it.
 #pragma once
 
@@ -19,8 +18,6 @@ class ZelkInvariants {
   static void beforeRun(const ZelkSimulator& sim);
 
  private:
-  // Whether the check runs after this cycle.
-  static bool due(const ZelkSimulator& sim);
   static void checkSummary(const ZelkInvariantFailure& check, const ZelkNet& net);
 };
 

@@ -305,6 +305,8 @@ void ZelkSimulator::processWait(Zelk__s7* process, int64_t delay) {
   if (delay <= 0) return waitForDelta(process, delay);
   const int64_t time = ZelkStandardPkg::timeAdd(m_now, delay);
   process->m_timedWaitTime = time;
+  // With wait records, an event may end the wait before its time.
+  if (!process->m_waits.empty()) [[unlikely]] noteCancelled(time);
   const ZelkTimeQueue::Entry entry = ZelkTimeQueue::forProcess(time, process);
   if (!m_timeQueue.tryPush(entry)) pushGrowing(entry);  // the usual path saves no registers
 }
@@ -393,6 +395,13 @@ ZelkStopReason ZelkSimulator::runUntil(int64_t until, bool bounded) {
     if (idle || (bounded && m_timeQueue.top().time > until)) {
       reason = idle ? ZelkStopReason::Idle : ZelkStopReason::TimeReached;
       return CycleKind::None;
+    }
+    if (!bounded && m_timeQueue.top().time <= m_cancelledUntil) [[unlikely]] {
+      dropEntriesNoLongerDue();
+      if (m_timeQueue.empty()) {
+        reason = ZelkStopReason::Idle;
+        return CycleKind::None;
+      }
     }
     const int64_t next = m_timeQueue.top().time;
     if (next != m_now && m_observer) m_observer->timeStepDone(m_now);
@@ -490,17 +499,9 @@ bool ZelkSimulator::rareDeltaWork() const {
   return !m_deltaWakes.empty() || !I.lateProcesses.empty() || !I.lateDrivers.empty();
 }
 
-void ZelkSimulator::passOverFrom(int64_t time) {
-  m_cancelledUntil = std::max(m_cancelledUntil, time);
-  passOver();
-}
-
-void ZelkSimulator::passOver() {
+void ZelkSimulator::dropEntriesNoLongerDue() {
   while (!m_timeQueue.empty() && m_timeQueue.top().time <= m_cancelledUntil && !stillDue(m_timeQueue.top()))
     m_timeQueue.pop();
-  // Entries no longer due may lie deeper in the queue: the rare part of phase 4 passes over them
-  // once those before them have gone.
-  m_rareWork = m_rareWork || m_cancelledUntil > m_now;
 }
 
 bool ZelkSimulator::stillDue(const ZelkTimeQueue::Entry& entry) const {
@@ -712,7 +713,6 @@ void ZelkSimulator::wakeRarely() {
   }
   I.lateProcesses.clear();
   m_rareWork = false;  // the late drivers joined their nets in phase 2
-  if (m_unbounded) [[unlikely]] passOver();
 }
 
 // The records the scan found disarmed leave the armed lists of their nets. Those of the
@@ -767,17 +767,10 @@ ZelkStopReason ZelkSimulator::endRun(ZelkStopReason reason, int64_t endTime) {
 ZelkStopReason ZelkSimulator::runFor(int64_t duration) {
   if (duration < 0) duration = 0;
   int64_t until = ZelkStandardPkg::timeAdd(m_now, duration);
-  m_unbounded = false;
   return runUntil(until, true);
 }
 
 ZelkStopReason ZelkSimulator::runAll() {
-  // Entries no longer due that a bounded run left: passed over from the start.
-  m_unbounded = true;
-  int64_t latest = INT64_MIN;
-  for (const ZelkTimeQueue::Entry& entry : m_timeQueue)
-    if (!stillDue(entry)) latest = std::max(latest, entry.time);
-  if (latest != INT64_MIN) passOverFrom(latest);
   return runUntil(ZelkStandardPkg::MaxLongLong, false);
 }
 
@@ -796,11 +789,10 @@ void ZelkSimulator::clearForTests() {
   I.lateNets.clear();
   m_deltaDrivers.clear();
   m_deltaWakes.clear();
+  m_cancelledUntil = INT64_MIN;
   m_rareWork = false;
   m_mixedWakes = false;
   m_hintsIgnored = false;
-  m_unbounded = false;
-  m_cancelledUntil = INT64_MIN;
   m_timeQueue.clear();
   m_dirtyNets.clear();
   m_changedNets.clear();

@@ -130,12 +130,8 @@ class ZelkSimulator {
   static void queueDelta(Zelk__s2* driver) { s_instance->m_deltaDrivers.pushReserved(driver); }
   void scheduleTimed(Zelk__s2* driver, int64_t time);
   // A timed transaction due at `time` was deleted (by a later assignment) or rejected (an
-  // inertial pulse): its time-queue entry stays until then, no longer due. Run all passes over
-  // such entries, so that it ends at the time of its last cycle (a bounded run ends at its end
-  // time whatever is left: it notes nothing, and run all finds those entries when it starts).
-  void noteCancelled(int64_t time) {
-    if (m_unbounded) [[unlikely]] passOverFrom(time);
-  }
+  // inertial pulse): its time-queue entry stays until then, no longer due.
+  void noteCancelled(int64_t time) { m_cancelledUntil = std::max(m_cancelledUntil, time); }
   void processWait(Zelk__s7* process, int64_t delay);
   // A process with hinted records has a timed wait pending, which makes its records resume at
   // any event: from now on the summaries of hints of its records' nets count them as unhinted.
@@ -222,10 +218,11 @@ class ZelkSimulator {
   // The time queue's entry is still due: its driver has a transaction at its time, or its
   // process's timed wait ends then.
   bool stillDue(const ZelkTimeQueue::Entry& entry) const;
-  // Run all passes over the entries no longer due up to `time`: those at the front of the time
-  // queue are dropped at once, the others when they come to the front (passOver, in phase 4).
-  [[gnu::noinline]] void passOverFrom(int64_t time);
-  [[gnu::noinline]] void passOver();
+  // A cancelled transaction (noteCancelled) and a timed wait cut short by an event leave their
+  // time-queue entries, no longer due, until their times (a bounded run passes them as empty
+  // time steps). Run all drops those at the front of the queue before each time step, up to the
+  // latest time of such an entry, so that it ends at the time of its last cycle.
+  [[gnu::noinline]] void dropEntriesNoLongerDue();
   [[gnu::noinline]] void pushGrowing(ZelkTimeQueue::Entry entry);
   // WAIT FOR 0 (a negative delay reported first).
   [[gnu::noinline]] void waitForDelta(Zelk__s7* process, int64_t delay);
@@ -267,9 +264,8 @@ class ZelkSimulator {
   // Something for the rarely needed steps of the cycle: a WAIT FOR 0, a process or driver made
   // during the run, an armed list to prune.
   bool m_rareWork = false;
-  // The run is a run all (it ends when nothing is left to happen).
-  bool m_unbounded = false;
-  // In run all, the latest time of an entry that may no longer be due (noteCancelled).
+  // The latest time of a time-queue entry that may no longer be due when its time comes: of a
+  // cancelled transaction, or of a timed wait of a process that also waits on signals.
   int64_t m_cancelledUntil = INT64_MIN;
   static inline uint64_t s_cycle = 0;
   int64_t m_now = 0;

@@ -315,6 +315,32 @@ TEST_F(Engine, RunAllEndsAtTheLastCycleWhenTheLastTransactionIsCancelled) {
     }
 }
 
+// Run all ends at the time of its last cycle when the timeout of a wait was cut short by an event.
+TEST_F(Engine, RunAllEndsAtTheLastCycleWhenATimeoutWasCutShort) {
+  for (const bool runFirst : {false, true}) {
+    sim().clearForTests();
+    Zelk__s1 s("s", ZelkStdLogic::Std_ulogic, &top, Zelk::Internal, ZelkSA::charToMem(L0));
+    std::vector<int64_t> resumed;
+    // :waiter waits on s for 100 ns, then on s alone; s rises at 10 ns.
+    auto* waiter = process(":waiter", [&](Proc& self) {
+      if (self.resumeState++ > 0) resumed.push_back(sim().now() / ns);
+      self.arm();
+      if (self.resumeState == 1) self.waitFor(100 * ns);
+    });
+    s.__f4(&waiter->waits[0]);
+    Zelk__s2* d = nullptr;
+    auto* p = process(":p", [&](Proc&) {
+      d->valueBuffer()[0] = L1;
+      d->__f24(0, 1, 10 * ns);
+    });
+    d = p->drive(s);
+    if (runFirst) sim().runFor(3 * ns);
+    EXPECT_EQ(sim().runAll(), ZelkStopReason::Idle);
+    EXPECT_EQ(sim().now(), 10 * ns) << runFirst;
+    EXPECT_EQ(resumed, (std::vector<int64_t>{10})) << runFirst;
+  }
+}
+
 TEST_F(Engine, ResolutionOfSeveralDrivers) {
   LogicPackage pkg;
   struct Case {
